@@ -1,0 +1,59 @@
+#pragma once
+
+#include "image.hpp"
+#include "painter.hpp"
+#include "palette.hpp"
+
+#include <utility>
+
+namespace bunstack::artgen {
+
+// A side view of one burger layer plus how many of its rows hang below the
+// layer's stacking rows (drips, droops, frills): the pivot sits above them.
+struct StackPicture {
+    Image image;
+    int rowsBelow = 0;
+};
+
+// A hanging drop of sauce or melted cheese: four texels wide at `top`, rounding off
+// `length` rows further down. Outlined afterwards with the rest of the layer.
+struct Drop {
+    int x;
+    int length;
+};
+
+inline void PaintDrop(Painter& p, Drop d, int top, Color c) {
+    p.Rect(d.x, top, 4, d.length, c);
+    p.HLine(d.x + 1, top + d.length, 2, c);
+}
+
+// Grade band of an ingredient index: four bands of equal size.
+inline int GradeBand(int index, int count) {
+    return index / (count / 4);
+}
+
+// A four-point twinkle, the mark of the rarest grade.
+inline void Twinkle(Painter& p, int x, int y, Color c = palette::kHighlight) {
+    p.Dot(x, y, c);
+    p.Dot(x - 1, y, c.WithAlpha(170));
+    p.Dot(x + 1, y, c.WithAlpha(170));
+    p.Dot(x, y - 1, c.WithAlpha(170));
+    p.Dot(x, y + 1, c.WithAlpha(170));
+}
+
+// Sparkles around a rare tile picture, in the corners its subject leaves free.
+inline void RareSparkles(Image& tile) {
+    Painter p(tile);
+    const Color gold = palette::kCoin;
+    for (auto [x, y] : {std::pair{1, 1}, std::pair{14, 2}, std::pair{14, 13}}) {
+        const Color c = x == 14 && y == 2 ? palette::kHighlight : gold;
+        for (auto [dx, dy] :
+             {std::pair{0, 0}, std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
+            if (tile.At(x + dx, y + dy).IsClear()) {
+                p.Dot(x + dx, y + dy, dx == 0 && dy == 0 ? c : c.WithAlpha(160));
+            }
+        }
+    }
+}
+
+}  // namespace bunstack::artgen
