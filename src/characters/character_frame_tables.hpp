@@ -153,7 +153,7 @@ struct PictureList {
     }
 };
 
-constexpr PictureList PicturesOf(int character) {
+constexpr PictureList CollectPictures(int character) {
     std::array<bool, PICTURE_LIMIT> used{};
     for (const RunList& list : RUNS[static_cast<std::size_t>(character)]) {
         for (const FrameRun& run : list.Runs()) {
@@ -170,6 +170,20 @@ constexpr PictureList PicturesOf(int character) {
         }
     }
     return list;
+}
+
+constexpr std::array<PictureList, CHARACTER_COUNT> CollectAllPictures() {
+    std::array<PictureList, CHARACTER_COUNT> all{};
+    for (int c = 0; c < CHARACTER_COUNT; ++c) all[static_cast<std::size_t>(c)] = CollectPictures(c);
+    return all;
+}
+
+inline constexpr auto PICTURES = CollectAllPictures();
+
+// The lists live in static storage, so PicturesOf(c).Numbers() stays valid
+// wherever it is used.
+constexpr const PictureList& PicturesOf(int character) {
+    return PICTURES[static_cast<std::size_t>(character)];
 }
 
 }  // namespace bunstack::character_frames
