@@ -15,6 +15,11 @@ class World;
 // becomes active) -> OnEnable -> Start (once, before the first Update, after
 // every object of its scene exists) -> Update each frame -> OnDisable ->
 // OnDestroy.
+// Awake runs even for a disabled component; OnDestroy only for one that woke.
+// SetEnabled(false) sends OnDisable but leaves the sequences running; only
+// deactivating the node (or destroying it) stops them. An exception escaping
+// any of these is logged with the node path and component type, and the
+// frame goes on.
 class Component : public Object {
 public:
     ~Component() override;
@@ -47,11 +52,20 @@ protected:
     virtual void OnDestroy() {}
 
 private:
+    // Alive in a loaded scene on a node active in hierarchy: may wake and run
+    // sequences.
+    bool CanRun() const;
+    bool ShouldBeEnabled() const { return mEnabled && CanRun(); }
+    void Call(void (Component::*callback)(), const char* what);
+    // Logs the exception being handled, naming this component.
+    void ReportFailure(std::string_view what) const;
+
     Node* mNode = nullptr;
     bool mEnabled = true;
     bool mAwoken = false;
     bool mStarted = false;
     bool mEnabledNotified = false;  // OnEnable delivered without OnDisable yet
+    bool mOwnsSequences = false;    // ever started one: worth stopping
     friend class Node;
     friend class World;
 };

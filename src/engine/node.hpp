@@ -2,7 +2,9 @@
 
 #include "engine/math.hpp"
 #include "engine/object.hpp"
+#include "engine/ref.hpp"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,8 +36,12 @@ public:
     Node* Find(std::string_view path) const;
     // Names from the scene root down to this node, joined with '/'.
     std::string Path() const;
+    // "Scene/Path" (just Path() outside a scene), for log lines and FindNode.
+    std::string FullPath() const;
     Scene* GetScene() const;
     World* GetWorld() const;
+    // Part of a scene the world has finished building and not yet removed.
+    bool IsLoaded() const;
     // Reparents, keeping the local transform. Lifecycle notices follow the
     // change of activeInHierarchy.
     void SetParent(Node& newParent);
@@ -57,6 +63,10 @@ public:
     template <typename T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return mComponents; }
+    // Depth first from this node, skipping components whose destruction is
+    // requested and, unless includeInactive, nodes not active in hierarchy.
+    // Stops when visit returns false; returns false then.
+    bool VisitComponents(bool includeInactive, const std::function<bool(Component&)>& visit) const;
 
     // Transform (local; y up, rotation in degrees about the screen axis) --
     Vec3 position;
@@ -73,6 +83,15 @@ public:
 
 private:
     Component& AttachComponent(std::unique_ptr<Component> component);
+    bool VisitBelow(bool includeInactive, const std::function<bool(Component&)>& visit) const;
+    void SetSceneInSubtree(Scene* scene);
+    void MarkSubtreeDestroyRequested();
+    // Components of the subtree, children after their parent.
+    void CollectComponents(std::vector<Ref<Component>>& out) const;
+    // Sends whatever lifecycle notices the components' current state calls
+    // for: OnDisable, then Awake, then OnEnable (queueing Start).
+    static void Refresh(const std::vector<Ref<Component>>& components, World* world);
+    void RefreshSubtree(World* world);
 
     std::string mName;
     Node* mParent = nullptr;
@@ -80,7 +99,6 @@ private:
     std::vector<std::unique_ptr<Node>> mChildren;
     std::vector<std::unique_ptr<Component>> mComponents;
     bool mActiveSelf = true;
-    bool mAwoken = false;
     friend class World;
     friend class Scene;
     friend class Component;

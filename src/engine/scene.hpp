@@ -2,6 +2,7 @@
 
 #include "engine/node.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,12 +27,18 @@ public:
     const Node& Root() const { return *mRoot; }
     bool IsPersistent() const { return mBuildIndex < 0; }
     bool IsUnloading() const { return mUnloading; }
+    World* GetWorld() const { return mWorld; }
+    // True once the builder ran and the world woke the scene, until it goes.
+    bool IsLoaded() const { return mLoaded; }
 
 private:
     std::string mName;
     int mBuildIndex;
     std::unique_ptr<Node> mRoot;
+    World* mWorld = nullptr;
+    bool mLoaded = false;
     bool mUnloading = false;
+    std::uint64_t mUnloadFrame = 0;  // frame of the unload request
     friend class World;
 };
 

@@ -39,9 +39,13 @@ struct SequenceHandle {
 };
 
 // Awaitables ------------------------------------------------------------
-struct NextFrame {};               // resume in the next frame's sequence step
-struct EndOfFrame {};              // resume after this frame's render
-struct Seconds { float seconds; }; // game time, counted from the await
+struct NextFrame {};   // resume in the next frame's sequence step
+struct EndOfFrame {};  // resume after this frame's render
+// Game time, counted from the await.
+struct Seconds {
+    constexpr explicit Seconds(float s) : seconds(s) {}
+    float seconds;
+};
 // Polls pred every `interval` seconds of game time (0 = every frame) and
 // resumes once it returns true; checked first at the await itself.
 struct Until {

@@ -44,7 +44,7 @@ public:
 
     // Notices ---------------------------------------------------------
     using SceneNotice = std::function<void(const std::string& sceneName)>;
-    std::uint64_t OnSceneUnloaded(SceneNotice notice);   // returns a subscription id
+    std::uint64_t OnSceneUnloaded(SceneNotice notice);  // returns a subscription id
     void RemoveSceneUnloaded(std::uint64_t subscription);
 
     // Objects ---------------------------------------------------------
@@ -62,12 +62,15 @@ public:
     Node* FindNode(std::string_view path) const;
 
     // Frame -------------------------------------------------------------
-    void Tick(float dtSeconds);  // dt is clamped to kMaxFrameSeconds
-    float Time() const { return mTime; }           // game seconds since start
-    float DeltaTime() const { return mDeltaTime; } // this frame's clamped dt
+    void Tick(float dtSeconds);                     // dt is clamped to kMaxFrameSeconds
+    float Time() const { return mTime; }            // game seconds since start
+    float DeltaTime() const { return mDeltaTime; }  // this frame's clamped dt
     std::uint64_t FrameCount() const { return mFrameCount; }
 
     SequenceScheduler& Sequences() { return mSequences; }
+
+    // Every component of every loaded scene, in FindFirst's order.
+    bool VisitComponents(bool includeInactive, const std::function<bool(Component&)>& visit) const;
 
 private:
     struct PendingLoad {
@@ -76,23 +79,37 @@ private:
     };
 
     void ApplyPendingLoads();
+    void BuildScene(int buildIndex);
     void RunPendingStarts();
+    void QueueStart(Component& component);
     void UpdateTree(Node& node, float dt);
     void ApplyDeferred();
+    void ApplyDestroys();
+    // OnDisable, sequences stopped, then OnDestroy, children first; the
+    // caller frees the nodes afterwards.
+    void TearDown(Node& root);
+    void DestroyNow(Node& node);
+    void DestroyNow(Component& component);
+    void RemoveScene(std::size_t index);
+    void RaiseSceneUnloaded(const std::string& name);
 
     Services& mServices;
     SceneCatalog mCatalog;
     std::unique_ptr<Scene> mPersistent;
     std::vector<std::unique_ptr<Scene>> mScenes;
     std::vector<PendingLoad> mPendingLoads;
-    std::vector<std::string> mPendingUnloads;
+    std::vector<Ref<Component>> mPendingStarts;
     std::vector<Ref<Node>> mPendingNodeDestroys;
     std::vector<Ref<Component>> mPendingComponentDestroys;
     std::vector<std::pair<std::uint64_t, SceneNotice>> mUnloadNotices;
+    std::uint64_t mNextSubscription = 1;
     SequenceScheduler mSequences;
+    double mClock = 0.0;  // summed in double so long runs keep frame precision
     float mTime = 0.0f;
     float mDeltaTime = 0.0f;
     std::uint64_t mFrameCount = 0;
+    friend class Node;
+    friend class Component;
 };
 
 }  // namespace engine

@@ -1,0 +1,24 @@
+#include "engine/tween/tween_alpha.hpp"
+
+#include "engine/node.hpp"
+#include "engine/ui/panel.hpp"
+
+#include <algorithm>
+
+namespace engine {
+
+float TweenAlpha::Current() const {
+    if (const Panel* panel = GetNode().GetComponent<Panel>()) return panel->alpha;
+    return GetNode().color.a;
+}
+
+void TweenAlpha::Set(float value) {
+    value = std::clamp(value, 0.0f, 1.0f);
+    if (Panel* panel = GetNode().GetComponent<Panel>()) {
+        panel->alpha = value;
+    } else {
+        GetNode().color.a = value;
+    }
+}
+
+}  // namespace engine

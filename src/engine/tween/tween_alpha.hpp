@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/tween/value_tween.hpp"
+
+namespace engine {
+
+// The alpha of the Panel on the node, or of the node's tint (which fades its
+// whole subtree) when it has no panel.
+class TweenAlpha final : public ValueTween<float> {
+public:
+    TweenAlpha() {
+        from = 1.0f;
+        to = 1.0f;
+    }
+    float Current() const override;
+
+protected:
+    void Set(float value) override;
+};
+
+}  // namespace engine

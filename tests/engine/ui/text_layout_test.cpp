@@ -1,0 +1,91 @@
+#include "engine/ui/text_layout.hpp"
+
+#include "engine/ui/unifont_metrics.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+std::vector<std::string> LinesOf(const char* text, float maxWidth) {
+    StyledText styled;
+    ParseMarkup(text, true, styled);
+    TextLayout layout;
+    layout.Build(styled, 16, maxWidth, 0.0f, [](char32_t cp) { return UnifontAdvance(cp, 16); });
+    std::vector<std::string> lines;
+    for (const auto& line : layout.Lines()) {
+        const auto& g = layout.Glyphs();
+        if (line.begin == line.end) {
+            lines.emplace_back();
+            continue;
+        }
+        const std::size_t from = g[line.begin].byte;
+        const std::size_t to = g[line.end - 1].byte + g[line.end - 1].length;
+        lines.push_back(styled.text.substr(from, to - from));
+    }
+    return lines;
+}
+
+struct WrapCase {
+    const char* name;
+    const char* text;
+    float maxWidth;  // 8 units per Latin letter, 16 per CJK one
+    std::vector<std::string> lines;
+};
+
+class WrapTest : public ::testing::TestWithParam<WrapCase> {};
+
+TEST_P(WrapTest, BreaksWhereAReaderExpects) {
+    EXPECT_EQ(LinesOf(GetParam().text, GetParam().maxWidth), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WrapTest,
+    ::testing::Values(
+        WrapCase{"NoLimit", "one two three", 0, {"one two three"}},
+        WrapCase{"NewlinesAlways", "a\nb\n", 0, {"a", "b", ""}},
+        WrapCase{"AtSpaces", "one two three", 64, {"one two", "three"}},
+        WrapCase{"SpacesDroppedAtTheCut", "ab   cd", 24, {"ab", "cd"}},
+        WrapCase{"LongWordByCharacter", "abcdefghij", 32, {"abcd", "efgh", "ij"}},
+        WrapCase{"CjkAnywhere",
+                 "\xE3\x81\x82\xE3\x81\x84\xE3\x81\x86\xE3\x81\x88",
+                 40,
+                 {"\xE3\x81\x82\xE3\x81\x84", "\xE3\x81\x86\xE3\x81\x88"}},
+        WrapCase{"HangulWordsAtSpaces",
+                 "\xEB\xB2\x84\xEA\xB1\xB0 \xEB\xA7\x8C\xEB\x93\xA4\xEA\xB8\xB0",
+                 64,
+                 {"\xEB\xB2\x84\xEA\xB1\xB0", "\xEB\xA7\x8C\xEB\x93\xA4\xEA\xB8\xB0"}},
+        WrapCase{"LatinBeforeKana", "OK\xE3\x81\x82\xE3\x81\x84", 40, {"OK\xE3\x81\x82", "\xE3\x81\x84"}},
+        WrapCase{"FitsExactly", "abcd", 32, {"abcd"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextLayoutTest, SizeIsTheWidestLineByAllLines) {
+    StyledText styled;
+    ParseMarkup("ab\nabcd\n", true, styled);
+    TextLayout layout;
+    layout.Build(styled, 32, 0, 4.0f, [](char32_t cp) { return UnifontAdvance(cp, 32); });
+    EXPECT_EQ(layout.Size(), (Vec2{64, 3 * 32 + 2 * 4}));
+    EXPECT_FLOAT_EQ(layout.LineTop(2), 72.0f);
+
+    ParseMarkup("", true, styled);
+    layout.Build(styled, 32, 0, 4.0f, [](char32_t cp) { return UnifontAdvance(cp, 32); });
+    EXPECT_EQ(layout.Size(), (Vec2{0, 0}));
+}
+
+TEST(TextLayoutTest, CaretSitsBetweenCharactersAndAfterBreaks) {
+    StyledText styled;
+    ParseMarkup("a\xED\x95\x9C\nb", true, styled);  // a 한 \n b
+    TextLayout layout;
+    layout.Build(styled, 16, 0, 0, [](char32_t cp) { return UnifontAdvance(cp, 16); });
+    EXPECT_EQ(layout.CaretAt(0), (std::pair<float, std::size_t>{0, 0}));
+    EXPECT_EQ(layout.CaretAt(1), (std::pair<float, std::size_t>{8, 0}));
+    EXPECT_EQ(layout.CaretAt(4), (std::pair<float, std::size_t>{24, 0}));  // before the break
+    EXPECT_EQ(layout.CaretAt(5), (std::pair<float, std::size_t>{0, 1}));
+    EXPECT_EQ(layout.CaretAt(6), (std::pair<float, std::size_t>{8, 1}));
+}
+
+}  // namespace
+}  // namespace engine
