@@ -1,0 +1,28 @@
+#include "core/game_scenes.hpp"
+
+#include "engine/scene.hpp"
+
+#include <string>
+#include <utility>
+
+namespace bunstack {
+
+void RegisterGameScenes(engine::SceneCatalog& catalog, GameScenes::BootServices addServices) {
+    catalog.Register(std::string(GameScenes::BOOT),
+                     [addServices = std::move(addServices)](engine::Scene& scene) {
+                         GameScenes::BuildBootScene(scene, addServices);
+                     });
+    catalog.Register(std::string(GameScenes::MAIN), &GameScenes::BuildMainScene);
+    // Menu and overlay scenes follow, registered under GameScenes::NameOf.
+}
+
+std::array<std::string, SCENE_NAME_COUNT> GameScenes::SceneList(const engine::SceneCatalog& catalog) {
+    std::array<std::string, SCENE_NAME_COUNT> list;
+    for (int i = 0; i < SCENE_NAME_COUNT; ++i) {
+        const std::string_view name = NameOf(static_cast<SceneName>(i));
+        if (catalog.IndexOf(name)) list[static_cast<std::size_t>(i)] = std::string(name);
+    }
+    return list;
+}
+
+}  // namespace bunstack
