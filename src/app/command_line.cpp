@@ -1,0 +1,177 @@
+#include "app/command_line.hpp"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace bunstack {
+
+namespace {
+
+using Apply = std::optional<std::string>;
+
+template <typename T>
+std::optional<T> ParseNumber(std::string_view text) {
+    T value{};
+    const auto* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
+    return value;
+}
+
+Apply SetPath(std::filesystem::path& target, std::string_view value) {
+    if (value.empty()) return "expected a path";
+    target = std::filesystem::path(value);
+    return std::nullopt;
+}
+
+Apply ParseWindow(Options& o, std::string_view value) {
+    constexpr int kMin = 90;
+    constexpr int kMax = 16384;
+    const auto x = value.find('x');
+    if (x == std::string_view::npos) return "expected WIDTHxHEIGHT, for example 450x800";
+    const auto w = ParseNumber<int>(value.substr(0, x));
+    const auto h = ParseNumber<int>(value.substr(x + 1));
+    if (!w || !h) return "expected WIDTHxHEIGHT, for example 450x800";
+    if (*w < kMin || *h < kMin || *w > kMax || *h > kMax)
+        return fmt::format("expected each side between {} and {} pixels", kMin, kMax);
+    o.windowWidth = *w;
+    o.windowHeight = *h;
+    o.windowGiven = true;
+    return std::nullopt;
+}
+
+Apply ParseLanguage(Options& o, std::string_view value) {
+    for (std::string_view known : {"English", "Korean", "Japanese"}) {
+        if (value == known) {
+            o.language = std::string(known);
+            return std::nullopt;
+        }
+    }
+    return "expected English, Korean or Japanese";
+}
+
+std::vector<FlagSpec> MakeFlags() {
+    return {
+        {"--help", "", "", "show this help and exit",
+         [](Options& o, std::string_view) -> Apply {
+             o.help = true;
+             return std::nullopt;
+         }},
+        {"--version", "", "", "print the version and exit",
+         [](Options& o, std::string_view) -> Apply {
+             o.version = true;
+             return std::nullopt;
+         }},
+        {"--headless", "", "off",
+         "run without a window or sound, at fixed 1/60 s frames, as fast as possible",
+         [](Options& o, std::string_view) -> Apply {
+             o.headless = true;
+             return std::nullopt;
+         }},
+        {"--frames", "N", "run until closed", "quit after N frames",
+         [](Options& o, std::string_view v) -> Apply {
+             const auto n = ParseNumber<std::uint64_t>(v);
+             if (!n || *n == 0) return "expected a whole number of frames, at least 1";
+             o.frames = *n;
+             return std::nullopt;
+         }},
+        {"--data-dir", "DIR", "$XDG_DATA_HOME/bunstack, else ~/.local/share/bunstack",
+         "where the preferences and records are kept",
+         [](Options& o, std::string_view v) { return SetPath(o.dataDir, v); }},
+        {"--seed", "N", "from the clock",
+         "seed of the game's randomness; a headless run is repeatable under one seed",
+         [](Options& o, std::string_view v) -> Apply {
+             const auto n = ParseNumber<std::uint64_t>(v);
+             if (!n) return "expected a whole number";
+             o.seed = *n;
+             return std::nullopt;
+         }},
+        {"--lang", "English|Korean|Japanese", "the system language", "language of the interface",
+         ParseLanguage},
+        {"--window", "WxH", "450x800", "window size in pixels", ParseWindow},
+        {"--fullscreen", "", "off", "start in full screen (F11 toggles)",
+         [](Options& o, std::string_view) -> Apply {
+             o.fullscreen = true;
+             return std::nullopt;
+         }},
+        {"--screenshot", "DIR", "none",
+         "write DIR/NNNNNN.png every --screenshot-every seconds and one at exit",
+         [](Options& o, std::string_view v) { return SetPath(o.screenshotDir, v); }},
+        {"--screenshot-every", "SECONDS", "1.0", "game seconds between screenshots",
+         [](Options& o, std::string_view v) -> Apply {
+             const auto s = ParseNumber<float>(v);
+             if (!s || !std::isfinite(*s) || *s <= 0.0f) return "expected a number of seconds above 0";
+             o.screenshotEvery = *s;
+             return std::nullopt;
+         }},
+        {"--report", "FILE", "none", "write a JSON summary of the run to FILE at exit",
+         [](Options& o, std::string_view v) { return SetPath(o.reportFile, v); }},
+    };
+}
+
+const FlagSpec* FindFlag(std::string_view name) {
+    for (const auto& flag : Flags())
+        if (flag.name == name) return &flag;
+    return nullptr;
+}
+
+}  // namespace
+
+const std::vector<FlagSpec>& Flags() {
+    static const std::vector<FlagSpec> flags = MakeFlags();
+    return flags;
+}
+
+ParseResult ParseCommandLine(std::span<const std::string_view> args) {
+    Options options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        std::optional<std::string_view> inlineValue;
+        if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+            inlineValue = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+        }
+        const FlagSpec* flag = FindFlag(arg);
+        if (!flag) return CommandLineError{fmt::format("bunstack: unknown flag '{}' (see --help)", args[i])};
+
+        std::string_view value;
+        if (flag->valueName.empty()) {
+            if (inlineValue) return CommandLineError{fmt::format("bunstack: {} takes no value", flag->name)};
+        } else if (inlineValue) {
+            value = *inlineValue;
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            return CommandLineError{
+                fmt::format("bunstack: {} needs a value {}", flag->name, flag->valueName)};
+        }
+        if (auto error = flag->apply(options, value))
+            return CommandLineError{
+                fmt::format("bunstack: bad value '{}' for {}: {}", value, flag->name, *error)};
+    }
+    return options;
+}
+
+ParseResult ParseCommandLine(int argc, const char* const* argv) {
+    std::vector<std::string_view> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return ParseCommandLine(std::span<const std::string_view>(args));
+}
+
+std::string HelpText() {
+    std::string text =
+        "Usage: bunstack [flags]\n\nBuild burgers layer by layer before the time bar runs out.\n\n";
+    for (const auto& flag : Flags()) {
+        std::string head(flag.name);
+        if (!flag.valueName.empty()) head += fmt::format(" {}", flag.valueName);
+        text += fmt::format("  {:<34} {}", head, flag.help);
+        if (!flag.defaultText.empty()) text += fmt::format(" (default: {})", flag.defaultText);
+        text += '\n';
+    }
+    return text;
+}
+
+}  // namespace bunstack

@@ -1,0 +1,135 @@
+#include "app/game_main.hpp"
+
+#include "menus/language_manager.hpp"
+
+#include "app/app_loop.hpp"
+#include "app/app_paths.hpp"
+#include "app/command_line.hpp"
+#include "core/instance_registry.hpp"
+#include "core/version.hpp"
+#include "engine/backend/sdl/sdl_backend.hpp"
+#include "engine/log.hpp"
+#include "engine/platform.hpp"
+#include "engine/prefs.hpp"
+#include "engine/random.hpp"
+#include "engine/runtime.hpp"
+#include "engine/world.hpp"
+#include "menus/language_manager.hpp"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+
+namespace bunstack {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+#ifdef NDEBUG
+constexpr bool kDevelopmentBuild = false;
+#else
+constexpr bool kDevelopmentBuild = true;
+#endif
+
+int Fail(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+    return 1;
+}
+
+std::uint64_t ClockSeed() {
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+int Run(const Options& options, const char* argv0, const SceneRegistration& registerScenes,
+        const EnvLookup& env) {
+    fs::path dataDir = options.dataDir;
+    if (dataDir.empty()) {
+        PathResult fallback = DefaultDataDir(env);
+        if (auto* error = std::get_if<std::string>(&fallback)) return Fail(*error);
+        dataDir = std::get<fs::path>(fallback);
+    }
+    if (auto prepared = PrepareDataDir(dataDir); std::holds_alternative<std::string>(prepared))
+        return Fail(std::get<std::string>(prepared));
+
+    const fs::path assets = AssetsDir(ExecutablePath(argv0), env);
+    if (auto checked = CheckAssets(assets); std::holds_alternative<std::string>(checked))
+        return Fail(std::get<std::string>(checked));
+
+    if (!options.screenshotDir.empty()) {
+        std::error_code ec;
+        fs::create_directories(options.screenshotDir, ec);
+        if (ec || !fs::is_directory(options.screenshotDir))
+            return Fail(fmt::format("bunstack: cannot create the screenshot folder {}",
+                                    options.screenshotDir.string()));
+    }
+
+    engine::SetLogEnabled(kDevelopmentBuild);
+    InstanceRegistry::ResetAll();  // nothing may point into the world of an earlier run
+
+    engine::SdlOptions sdl;
+    sdl.headless = options.headless;
+    sdl.windowWidth = options.windowWidth;
+    sdl.windowHeight = options.windowHeight;
+    sdl.fullscreen = options.fullscreen;
+    sdl.title = "Bunstack";
+    sdl.fontPath = FontPath(assets);
+    sdl.vsync = !options.headless;
+
+    engine::PlatformSettings platform;
+    platform.assetsDir = assets;
+    platform.streamingAssetsDir = assets / "streaming";
+    platform.dataDir = dataDir;
+    platform.developmentBuild = kDevelopmentBuild;
+    platform.recordLinksOnly = options.headless;
+
+    engine::RuntimeSetup setup;
+    setup.prefs = engine::OpenSqlitePrefs(dataDir / "prefs.sqlite3");
+    setup.random = engine::MakeSeededRandom(options.seed.value_or(ClockSeed()));
+    setup.platform = std::make_unique<engine::Platform>(platform);
+    setup.assetsDir = assets;
+    std::optional<engine::Language> runLanguage;
+    if (options.language) runLanguage = engine::LanguageFromName(*options.language);
+    setup.language = runLanguage;
+    // --lang applies to this run only: the stored choice stays as it was.
+    LanguageManager::SetRunOverride(runLanguage);
+    setup.backend = engine::MakeSdlBackend(sdl);
+
+    engine::Runtime runtime(std::move(setup));
+    registerScenes(runtime.GetWorld().Catalog());
+    if (runtime.GetWorld().Catalog().Count() == 0) return Fail("bunstack: no scenes registered");
+    runtime.GetWorld().LoadScene(0);
+
+    AppLoop loop(runtime, options);
+    return loop.Run();
+}
+
+}  // namespace
+
+int GameMain(int argc, const char* const* argv, const SceneRegistration& registerScenes,
+             const EnvLookup& env) {
+    ParseResult parsed = ParseCommandLine(argc, argv);
+    if (auto* error = std::get_if<CommandLineError>(&parsed)) {
+        std::fprintf(stderr, "%s\n", error->message.c_str());
+        return 2;
+    }
+    const Options& options = std::get<Options>(parsed);
+    if (options.help) {
+        std::fputs(HelpText().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("bunstack %s\n", GameVersion());
+        return 0;
+    }
+    try {
+        return Run(options, argc > 0 ? argv[0] : nullptr, registerScenes, env);
+    } catch (const std::exception& e) {
+        return Fail(fmt::format("bunstack: {}", e.what()));
+    }
+}
+
+}  // namespace bunstack

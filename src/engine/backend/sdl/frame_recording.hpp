@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/backend/render_backend.hpp"
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+// The drawing commands of one frame, kept so they can be painted later (a
+// headless run paints only the frames it takes a picture of).
+class FrameRecording {
+public:
+    void Begin(Color clear);
+    void Clip(std::optional<Rect> canvasRect) { mCommands.emplace_back(ClipChange{canvasRect}); }
+    void Quad(const QuadCommand& quad) { mCommands.emplace_back(quad); }
+    void Text(const TextCommand& text);
+
+    bool HasFrame() const { return mHasFrame; }
+    std::size_t Size() const { return mCommands.size(); }
+
+    // Paints the recorded frame on `target`: BeginFrame, the commands, EndFrame.
+    void Replay(RenderBackend& target) const;
+
+private:
+    struct ClipChange {
+        std::optional<Rect> rect;
+    };
+    struct OwnedText {
+        std::string utf8;
+        int fontSize;
+        Vec2 topLeft;
+        Vec2 scale;
+        Color color;
+    };
+
+    std::vector<std::variant<QuadCommand, OwnedText, ClipChange>> mCommands;
+    Color mClear;
+    bool mHasFrame = false;
+};
+
+}  // namespace engine

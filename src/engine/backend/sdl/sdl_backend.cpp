@@ -1,0 +1,28 @@
+#include "engine/backend/sdl/sdl_backend.hpp"
+
+#include "engine/backend/sdl/sdl_audio_backend.hpp"
+#include "engine/backend/sdl/sdl_event_source.hpp"
+#include "engine/backend/sdl/sdl_render_backend.hpp"
+#include "engine/backend/sdl/sdl_session.hpp"
+#include "engine/log.hpp"
+
+#include <stdexcept>
+
+namespace engine {
+
+Backend MakeSdlBackend(const SdlOptions& options) {
+    auto session = std::make_shared<SdlSession>(options);
+    Backend backend;
+    backend.render = std::make_unique<SdlRenderBackend>(session, options.fontPath);
+    try {
+        backend.audio = std::make_unique<SdlAudioBackend>();
+    } catch (const std::runtime_error& e) {
+        // No sound device is a machine without speakers, not a broken game.
+        LogWarning("no sound: {}", e.what());
+        backend.audio = MakeNullBackend().audio;
+    }
+    backend.events = std::make_unique<SdlEventSource>(session);
+    return backend;
+}
+
+}  // namespace engine

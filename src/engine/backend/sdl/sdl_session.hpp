@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/backend/sdl/canvas_view.hpp"
+
+#include <SDL.h>
+
+#include <string>
+
+namespace engine {
+
+struct SdlOptions;
+
+// SDL itself, the window and its renderer, shared by the drawing and the
+// event halves of the backend. SDL is shut down when the last holder lets go.
+class SdlSession {
+public:
+    explicit SdlSession(const SdlOptions& options);
+    ~SdlSession();
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+
+    SDL_Window* Window() const { return mWindow; }
+    SDL_Renderer* Renderer() const { return mRenderer; }
+    bool Headless() const { return mHeadless; }
+
+    // Letterbox of the canvas in the renderer's output pixels.
+    CanvasView OutputView() const;
+    // Letterbox in window coordinates, which is what mouse events use.
+    CanvasView WindowView() const;
+
+    void ToggleFullscreen();
+
+private:
+    SDL_Window* mWindow = nullptr;
+    SDL_Renderer* mRenderer = nullptr;
+    bool mHeadless = false;
+};
+
+// Throws std::runtime_error "<what>: <SDL_GetError()>".
+[[noreturn]] void ThrowSdlError(const std::string& what);
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#include "app/command_line.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace bunstack {
+namespace {
+
+ParseResult Parse(std::vector<std::string_view> args) {
+    return ParseCommandLine(std::span<const std::string_view>(args));
+}
+
+Options ParseOk(std::vector<std::string_view> args) {
+    auto result = Parse(std::move(args));
+    if (auto* error = std::get_if<CommandLineError>(&result)) ADD_FAILURE() << error->message;
+    return std::holds_alternative<Options>(result) ? std::get<Options>(result) : Options{};
+}
+
+TEST(CommandLine, NoFlagsGivesTheDefaults) {
+    const Options o = ParseOk({});
+    EXPECT_FALSE(o.help);
+    EXPECT_FALSE(o.headless);
+    EXPECT_FALSE(o.frames);
+    EXPECT_TRUE(o.dataDir.empty());
+    EXPECT_FALSE(o.seed);
+    EXPECT_FALSE(o.language);
+    EXPECT_EQ(o.windowWidth, 450);
+    EXPECT_EQ(o.windowHeight, 800);
+    EXPECT_FALSE(o.windowGiven);
+    EXPECT_FALSE(o.fullscreen);
+    EXPECT_TRUE(o.screenshotDir.empty());
+    EXPECT_FLOAT_EQ(o.screenshotEvery, 1.0f);
+    EXPECT_TRUE(o.reportFile.empty());
+}
+
+TEST(CommandLine, EveryFlagLandsInItsOption) {
+    const Options o = ParseOk({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--seed", "42",
+                               "--lang", "Korean", "--window", "720x1280", "--fullscreen", "--screenshot",
+                               "shots", "--screenshot-every", "0.5", "--report", "r.json"});
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 120u);
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.language, "Korean");
+    EXPECT_EQ(o.windowWidth, 720);
+    EXPECT_EQ(o.windowHeight, 1280);
+    EXPECT_TRUE(o.windowGiven);
+    EXPECT_TRUE(o.fullscreen);
+    EXPECT_EQ(o.screenshotDir, "shots");
+    EXPECT_FLOAT_EQ(o.screenshotEvery, 0.5f);
+    EXPECT_EQ(o.reportFile, "r.json");
+}
+
+TEST(CommandLine, ValueMayFollowAnEqualsSign) {
+    const Options o = ParseOk({"--frames=7", "--lang=Japanese"});
+    EXPECT_EQ(o.frames, 7u);
+    EXPECT_EQ(o.language, "Japanese");
+}
+
+TEST(CommandLine, LaterFlagWins) {
+    EXPECT_EQ(ParseOk({"--seed", "1", "--seed", "2"}).seed, 2u);
+}
+
+struct BadCase {
+    std::vector<std::string_view> args;
+    std::string mustMention;
+};
+
+class CommandLineRejects : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(CommandLineRejects, WithOneLineNamingTheCulprit) {
+    auto result = Parse(GetParam().args);
+    ASSERT_TRUE(std::holds_alternative<CommandLineError>(result));
+    const std::string& message = std::get<CommandLineError>(result).message;
+    EXPECT_NE(message.find(GetParam().mustMention), std::string::npos) << message;
+    EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineRejects,
+    ::testing::Values(
+        BadCase{{"--autoplya"}, "'--autoplya'"}, BadCase{{"-h"}, "'-h'"}, BadCase{{"frames"}, "'frames'"},
+        BadCase{{"--frames"}, "--frames needs a value"}, BadCase{{"--frames", "0"}, "'0' for --frames"},
+        BadCase{{"--frames", "-3"}, "'-3' for --frames"}, BadCase{{"--frames", "12x"}, "'12x' for --frames"},
+        BadCase{{"--seed", "abc"}, "'abc' for --seed"}, BadCase{{"--lang", "French"}, "'French' for --lang"},
+        BadCase{{"--lang", "english"}, "'english' for --lang"},
+        BadCase{{"--window", "800"}, "'800' for --window"},
+        BadCase{{"--window", "10x10"}, "'10x10' for --window"},
+        BadCase{{"--window", "450x"}, "'450x' for --window"},
+        BadCase{{"--screenshot-every", "0"}, "'0' for --screenshot-every"},
+        BadCase{{"--screenshot-every", "nan"}, "'nan' for --screenshot-every"},
+        BadCase{{"--screenshot-every", "-1"}, "'-1' for --screenshot-every"},
+        BadCase{{"--report="}, "'' for --report"}, BadCase{{"--headless=yes"}, "--headless takes no value"},
+        BadCase{{"--headless", "--bogus", "--frames", "1"}, "'--bogus'"}));
+
+TEST(CommandLine, HelpListsEveryFlagWithItsDefault) {
+    const std::string help = HelpText();
+    for (const auto& flag : Flags()) {
+        const auto line = help.find(std::string(flag.name) +
+                                    (flag.valueName.empty() ? " " : " " + std::string(flag.valueName)));
+        ASSERT_NE(line, std::string::npos) << flag.name;
+        const std::string text = help.substr(line, help.find('\n', line) - line);
+        if (!flag.defaultText.empty()) {
+            EXPECT_NE(text.find("(default: " + std::string(flag.defaultText) + ")"), std::string::npos)
+                << text;
+        }
+    }
+    EXPECT_NE(help.find("450x800"), std::string::npos);
+}
+
+TEST(CommandLine, HelpAndVersionAreSwitches) {
+    EXPECT_TRUE(ParseOk({"--help"}).help);
+    EXPECT_TRUE(ParseOk({"--version"}).version);
+}
+
+}  // namespace
+}  // namespace bunstack

@@ -1,0 +1,110 @@
+#include "app/game_main.hpp"
+
+#include "app/scene_registry.hpp"
+#include "engine/backend/null/null_render_backend.hpp"
+#include "support/harness.hpp"
+#include "support/temp_dir.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace bunstack {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs the whole program in this process (headless SDL: no display needed).
+class GameMainTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = test::FreshTempDir();
+        env = {{"HOME", (root / "home").string()},
+               {"BUNSTACK_ASSETS", test::Harness::DefaultAssetsDir().string()}};
+    }
+
+    int Run(std::vector<std::string> args) {
+        std::vector<const char*> argv{"bunstack"};
+        for (const auto& a : args) argv.push_back(a.c_str());
+        auto lookup = [this](const char* name) -> std::optional<std::string> {
+            auto it = env.find(name);
+            if (it == env.end()) return std::nullopt;
+            return it->second;
+        };
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        const int status = GameMain(static_cast<int>(argv.size()), argv.data(), RegisterScenes, lookup);
+        out = ::testing::internal::GetCapturedStdout();
+        err = ::testing::internal::GetCapturedStderr();
+        return status;
+    }
+
+    fs::path root;
+    std::map<std::string, std::string> env;
+    std::string out;
+    std::string err;
+};
+
+TEST_F(GameMainTest, BadCommandLineExitsTwoWithOneLine) {
+    EXPECT_EQ(Run({"--headless", "--frames", "ten"}), 2);
+    EXPECT_NE(err.find("--frames"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+TEST_F(GameMainTest, HelpAndVersionPrintAndExitZero) {
+    EXPECT_EQ(Run({"--help"}), 0);
+    EXPECT_NE(out.find("--screenshot-every"), std::string::npos);
+    EXPECT_EQ(Run({"--version"}), 0);
+    EXPECT_EQ(out.rfind("bunstack ", 0), 0u) << out;
+}
+
+TEST_F(GameMainTest, StartUpFailuresNameThePathAndExitOne) {
+    const fs::path file = root / "a-file";
+    std::ofstream(file) << "x";
+    EXPECT_EQ(Run({"--headless", "--frames", "1", "--data-dir", (file / "data").string()}), 1);
+    EXPECT_NE(err.find(file.string()), std::string::npos) << err;
+
+    env["BUNSTACK_ASSETS"] = (root / "no-assets").string();
+    EXPECT_EQ(Run({"--headless", "--frames", "1", "--data-dir", (root / "d").string()}), 1);
+    EXPECT_NE(err.find((root / "no-assets").string()), std::string::npos) << err;
+}
+
+TEST_F(GameMainTest, HeadlessRunWritesScreenshotsReportAndPrefs) {
+    const fs::path shots = root / "shots";
+    const fs::path report = root / "report.json";
+    ASSERT_EQ(Run({"--headless", "--frames", "75", "--seed", "3", "--screenshot", shots.string(),
+                   "--data-dir", (root / "data").string(), "--report", report.string()}),
+              0)
+        << err;
+
+    // One at 1.0 s of game time and one at exit.
+    ASSERT_TRUE(fs::exists(shots / "000000.png"));
+    ASSERT_TRUE(fs::exists(shots / "000001.png"));
+    EXPECT_FALSE(fs::exists(shots / "000002.png"));
+    EXPECT_EQ(engine::ReadPngSize(shots / "000001.png"), (engine::PixelSize{720, 1280}));
+    EXPECT_TRUE(fs::exists(root / "data" / "prefs.sqlite3"));
+
+    std::ifstream in(report);
+    const auto json = nlohmann::json::parse(in);
+    EXPECT_EQ(json["frames"], 75);
+    EXPECT_NEAR(json["game_seconds"].get<double>(), 1.25, 1e-3);
+    for (const char* member :
+         {"wall_seconds", "update_us_p50", "update_us_p99", "render_us_p50", "render_us_p99"})
+        EXPECT_TRUE(json.contains(member)) << member;
+}
+
+TEST_F(GameMainTest, DataFolderDefaultsToTheUsersShareFolder) {
+    ASSERT_EQ(Run({"--headless", "--frames", "1"}), 0) << err;
+    EXPECT_TRUE(fs::exists(root / "home" / ".local" / "share" / "bunstack" / "prefs.sqlite3"));
+    env["XDG_DATA_HOME"] = (root / "xdg").string();
+    ASSERT_EQ(Run({"--headless", "--frames", "1"}), 0) << err;
+    EXPECT_TRUE(fs::exists(root / "xdg" / "bunstack" / "prefs.sqlite3"));
+}
+
+}  // namespace
+}  // namespace bunstack
