@@ -27,6 +27,11 @@ public:
     Node& GetNode() const { return *mNode; }
     World& GetWorld() const;
 
+    // What the renderer needs to know of a component, without a dynamic_cast
+    // per component per frame.
+    enum class RenderRole : unsigned char { None, Widget, Panel };
+    RenderRole GetRenderRole() const { return mRenderRole; }
+
     bool Enabled() const { return mEnabled; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
@@ -43,6 +48,7 @@ public:
 
 protected:
     Component() = default;
+    explicit Component(RenderRole role) : mRenderRole(role) {}
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -61,6 +67,7 @@ private:
     void ReportFailure(std::string_view what) const;
 
     Node* mNode = nullptr;
+    RenderRole mRenderRole = RenderRole::None;
     bool mEnabled = true;
     bool mAwoken = false;
     bool mStarted = false;

@@ -94,8 +94,9 @@ void DrawList::Visit(Node& node, const Context& parent) {
 
     // The panel first: it governs the widgets on its own node too.
     for (const auto& component : node.Components()) {
-        Panel* panel = mKinds.AsPanel(*component);
-        if (!panel || !panel->Enabled()) continue;
+        if (component->GetRenderRole() != Component::RenderRole::Panel) continue;
+        auto* panel = static_cast<Panel*>(component.get());
+        if (!panel->Enabled()) continue;
         here.panelAlpha *= panel->alpha;
         if (here.panelAlpha <= 0.0f) return;
         here.panelDepth = panel->depth;
@@ -104,8 +105,9 @@ void DrawList::Visit(Node& node, const Context& parent) {
     }
 
     for (const auto& component : node.Components()) {
-        Widget* widget = mKinds.AsWidget(*component);
-        if (!widget || !widget->Enabled()) continue;
+        if (component->GetRenderRole() != Component::RenderRole::Widget) continue;
+        auto* widget = static_cast<Widget*>(component.get());
+        if (!widget->Enabled()) continue;
         if (mTouchableOnly && !widget->raycastTarget) continue;
         Color tint = here.color;
         tint.a *= here.panelAlpha;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/math.hpp"
-#include "engine/render/component_kinds.hpp"
 
 #include <cstdint>
 #include <vector>
@@ -55,7 +54,6 @@ private:
     std::vector<std::uint64_t> mKeys;  // sort key << 32 | index
     std::vector<std::uint64_t> mKeysScratch;
     std::vector<Rect> mClips;
-    ComponentKinds mKinds;
     bool mTouchableOnly = false;
 };
 

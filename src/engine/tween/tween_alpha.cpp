@@ -8,13 +8,13 @@
 namespace engine {
 
 float TweenAlpha::Current() const {
-    if (const Panel* panel = GetNode().GetComponent<Panel>()) return panel->alpha;
+    if (const Panel* panel = mTarget.Get(GetNode())) return panel->alpha;
     return GetNode().color.a;
 }
 
 void TweenAlpha::Set(float value) {
     value = std::clamp(value, 0.0f, 1.0f);
-    if (Panel* panel = GetNode().GetComponent<Panel>()) {
+    if (Panel* panel = mTarget.Get(GetNode())) {
         panel->alpha = value;
     } else {
         GetNode().color.a = value;

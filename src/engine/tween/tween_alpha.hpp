@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/tween/cached_component.hpp"
 #include "engine/tween/value_tween.hpp"
 
 namespace engine {
+
+class Panel;
 
 // The alpha of the Panel on the node, or of the node's tint (which fades its
 // whole subtree) when it has no panel.
@@ -16,6 +19,9 @@ public:
 
 protected:
     void Set(float value) override;
+
+private:
+    CachedComponent<Panel> mTarget;
 };
 
 }  // namespace engine

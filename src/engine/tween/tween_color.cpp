@@ -6,12 +6,12 @@
 namespace engine {
 
 Color TweenColor::Current() const {
-    if (const Widget* widget = GetNode().GetComponent<Widget>()) return widget->color;
+    if (const Widget* widget = mTarget.Get(GetNode())) return widget->color;
     return GetNode().color;
 }
 
 void TweenColor::Set(Color value) {
-    if (Widget* widget = GetNode().GetComponent<Widget>()) {
+    if (Widget* widget = mTarget.Get(GetNode())) {
         widget->color = value;
     } else {
         GetNode().color = value;

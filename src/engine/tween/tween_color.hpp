@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/tween/cached_component.hpp"
 #include "engine/tween/value_tween.hpp"
 
 namespace engine {
+
+class Widget;
 
 // The colour of the widget on the node, or the node's own tint when it has
 // no widget.
@@ -16,6 +19,9 @@ public:
 
 protected:
     void Set(Color value) override;
+
+private:
+    CachedComponent<Widget> mTarget;
 };
 
 }  // namespace engine

@@ -15,6 +15,8 @@ class Node;
 // A panel at alpha 0 draws nothing and takes no presses.
 class Panel final : public Component {
 public:
+    Panel() : Component(RenderRole::Panel) {}
+
     float alpha = 1.0f;
     int depth = 0;
     std::optional<Rect> clip;

@@ -42,7 +42,7 @@ public:
     void OnBroadcast(std::string_view /*message*/) override {}
 
 protected:
-    Widget() = default;
+    Widget() : Component(RenderRole::Widget) {}
 };
 
 }  // namespace engine
