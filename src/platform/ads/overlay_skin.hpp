@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// The pictures the desktop stand-ins draw their screens with, from the
+// game's UI atlas. The game hands them over, so these screens wear its skin.
+struct OverlaySkin {
+    std::string atlas;
+    std::string card;             // 9-slice frame of a full-screen card
+    std::string inner;            // 9-slice panel inside a card
+    std::string titleBar;         // 9-slice ribbon behind a card's title
+    std::string primaryButton;    // 9-slice
+    std::string secondaryButton;  // 9-slice
+    std::string gaugeFrame;       // 9-slice
+    std::string gaugeFill;        // 9-slice
+    // Canvas units per texel of the 9-slice pieces.
+    float pixelSize = 4.0f;
+};
+
+}  // namespace platform

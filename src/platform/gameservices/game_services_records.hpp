@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+// What the desktop game services remember across runs, in their own SQLite
+// file: each achievement's progress and every score a leaderboard received.
+// Every write is one committed statement. Failures throw std::runtime_error
+// naming the file.
+class GameServicesRecords {
+public:
+    explicit GameServicesRecords(std::filesystem::path file);
+    ~GameServicesRecords();
+    GameServicesRecords(const GameServicesRecords&) = delete;
+    GameServicesRecords& operator=(const GameServicesRecords&) = delete;
+
+    // Progress only grows: a lower report keeps the higher value.
+    void RecordProgress(std::string_view achievementId, double percent);
+    // 0 for an achievement never reported.
+    double Progress(std::string_view achievementId) const;
+
+    void RecordScore(std::string_view leaderboardId, std::int64_t value);
+    std::optional<std::int64_t> BestScore(std::string_view leaderboardId) const;
+    int ScoreCount(std::string_view leaderboardId) const;
+
+    const std::filesystem::path& File() const { return mFile; }
+
+private:
+    struct StatementFinalizer {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    struct DbCloser {
+        void operator()(sqlite3* db) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+    Statement Prepare(std::string_view sql) const;
+    void Execute(std::string_view sql) const;
+    void Step(sqlite3_stmt* statement, std::string_view what) const;
+    [[noreturn]] void Fail(std::string_view what) const;
+
+    std::filesystem::path mFile;
+    std::unique_ptr<sqlite3, DbCloser> mDb;
+    Statement mUpsertProgress;
+    Statement mSelectProgress;
+    Statement mInsertScore;
+    Statement mSelectBest;
+    Statement mSelectCount;
+};
+
+}  // namespace platform

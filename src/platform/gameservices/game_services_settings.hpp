@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace platform {
+
+// How the desktop game services behave (the --services flag).
+struct GameServicesSettings {
+    // False: sign-in and every report fail, as without a connection.
+    bool online = true;
+    // Each completion arrives after a game-time latency drawn from this range
+    // (and never in the frame of its call).
+    float minLatencySeconds = 0.1f;
+    float maxLatencySeconds = 0.4f;
+    // The records file; empty: "gameservices.sqlite3" in the data folder.
+    std::filesystem::path recordsFile;
+
+    // "normal" or "offline"; nullopt for anything else.
+    static std::optional<GameServicesSettings> ForMode(std::string_view mode);
+};
+
+}  // namespace platform

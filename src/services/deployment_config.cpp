@@ -1,0 +1,34 @@
+#include "services/deployment_config.hpp"
+
+#include "data/crypto_util.hpp"
+#include "engine/platform.hpp"
+#include "platform/deployment/deployment_settings.hpp"
+
+namespace bunstack {
+
+std::filesystem::path DeploymentConfig::FileOf(const engine::Platform& device) {
+    return device.AssetsDir() / FILE;
+}
+
+platform::DeploymentSettings DeploymentConfig::Load(const engine::Platform& device) {
+    return platform::DeploymentSettings::Load(FileOf(device));
+}
+
+std::string DeploymentConfig::Decipher(const platform::DeploymentSettings& settings,
+                                       std::string_view pointer) {
+    CryptoUtil::Secrets secrets = CryptoUtil::LoadSecrets(settings);
+    const CryptoUtil::Bytes key = CryptoUtil::ConfigKey(secrets);
+    const std::string cipherText = settings.GetString(pointer);
+    try {
+        return CryptoUtil::Decrypt(cipherText, key).Get();
+    } catch (const platform::crypto::CryptoError& error) {
+        throw platform::crypto::CryptoError("configuration value " + std::string(pointer) + " in " +
+                                            settings.SourceName() + " does not decipher: " + error.what());
+    }
+}
+
+std::string DeploymentConfig::Decipher(const engine::Platform& device, std::string_view pointer) {
+    return Decipher(Load(device), pointer);
+}
+
+}  // namespace bunstack
