@@ -1,5 +1,8 @@
 #include "app/command_line.hpp"
 
+#include "platform/ads/ads_network_settings.hpp"
+#include "platform/gameservices/game_services_settings.hpp"
+
 #include <fmt/format.h>
 
 #include <charconv>
@@ -109,6 +112,19 @@ std::vector<FlagSpec> MakeFlags() {
          }},
         {"--report", "FILE", "none", "write a JSON summary of the run to FILE at exit",
          [](Options& o, std::string_view v) { return SetPath(o.reportFile, v); }},
+        {"--ads", "normal|nofill|offline", "normal",
+         "house adverts that load, load nothing, or find no network",
+         [](Options& o, std::string_view v) -> Apply {
+             if (!platform::AdsNetworkSettings::ForMode(v)) return "expected normal, nofill or offline";
+             o.adsMode = std::string(v);
+             return std::nullopt;
+         }},
+        {"--services", "normal|offline", "normal", "game services that sign in, or fail to",
+         [](Options& o, std::string_view v) -> Apply {
+             if (!platform::GameServicesSettings::ForMode(v)) return "expected normal or offline";
+             o.servicesMode = std::string(v);
+             return std::nullopt;
+         }},
     };
 }
 

@@ -28,6 +28,8 @@ struct Options {
     std::filesystem::path screenshotDir;  // empty: no screenshots
     float screenshotEvery = 1.0f;         // game seconds
     std::filesystem::path reportFile;     // empty: no report
+    std::string adsMode = "normal";       // normal | nofill | offline
+    std::string servicesMode = "normal";  // normal | offline
 };
 
 // One flag: its name, the value it takes (empty for a switch), what --help

@@ -99,7 +99,7 @@ int Run(const Options& options, const char* argv0, const SceneRegistration& regi
     setup.backend = engine::MakeSdlBackend(sdl);
 
     engine::Runtime runtime(std::move(setup));
-    registerScenes(runtime.GetWorld().Catalog());
+    registerScenes(runtime.GetWorld().Catalog(), options);
     if (runtime.GetWorld().Catalog().Count() == 0) return Fail("bunstack: no scenes registered");
     runtime.GetWorld().LoadScene(0);
 

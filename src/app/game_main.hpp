@@ -10,7 +10,9 @@ class SceneCatalog;
 
 namespace bunstack {
 
-using SceneRegistration = std::function<void(engine::SceneCatalog&)>;
+struct Options;
+
+using SceneRegistration = std::function<void(engine::SceneCatalog&, const Options&)>;
 
 // The whole program: reads the command line, checks the folders, opens the
 // window and the store, registers the scenes, opens scene 0 and runs.

@@ -1,11 +1,21 @@
 #include "app/scene_registry.hpp"
 
+#include "app/command_line.hpp"
 #include "core/game_scenes.hpp"
+#include "engine/node.hpp"
+#include "platform/ads/ads_network_settings.hpp"
+#include "platform/gameservices/game_services_settings.hpp"
+#include "services/platform_services.hpp"
 
 namespace bunstack {
 
-void RegisterScenes(engine::SceneCatalog& catalog) {
-    RegisterGameScenes(catalog);
+void RegisterScenes(engine::SceneCatalog& catalog, const Options& options) {
+    // The command line has already checked both modes.
+    const auto ads = platform::AdsNetworkSettings::ForMode(options.adsMode).value();
+    const auto services = platform::GameServicesSettings::ForMode(options.servicesMode).value();
+    RegisterGameScenes(catalog, [ads, services](engine::Node& bootRoot) {
+        AddPlatformServices(bootRoot, PlatformServices::Desktop(*bootRoot.GetWorld(), ads, services));
+    });
 }
 
 }  // namespace bunstack

@@ -33,12 +33,15 @@ TEST(CommandLine, NoFlagsGivesTheDefaults) {
     EXPECT_TRUE(o.screenshotDir.empty());
     EXPECT_FLOAT_EQ(o.screenshotEvery, 1.0f);
     EXPECT_TRUE(o.reportFile.empty());
+    EXPECT_EQ(o.adsMode, "normal");
+    EXPECT_EQ(o.servicesMode, "normal");
 }
 
 TEST(CommandLine, EveryFlagLandsInItsOption) {
     const Options o = ParseOk({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--seed", "42",
                                "--lang", "Korean", "--window", "720x1280", "--fullscreen", "--screenshot",
-                               "shots", "--screenshot-every", "0.5", "--report", "r.json"});
+                               "shots", "--screenshot-every", "0.5", "--report", "r.json", "--ads",
+                               "nofill", "--services", "offline"});
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 120u);
     EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -51,6 +54,8 @@ TEST(CommandLine, EveryFlagLandsInItsOption) {
     EXPECT_EQ(o.screenshotDir, "shots");
     EXPECT_FLOAT_EQ(o.screenshotEvery, 0.5f);
     EXPECT_EQ(o.reportFile, "r.json");
+    EXPECT_EQ(o.adsMode, "nofill");
+    EXPECT_EQ(o.servicesMode, "offline");
 }
 
 TEST(CommandLine, ValueMayFollowAnEqualsSign) {
@@ -93,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--screenshot-every", "nan"}, "'nan' for --screenshot-every"},
         BadCase{{"--screenshot-every", "-1"}, "'-1' for --screenshot-every"},
         BadCase{{"--report="}, "'' for --report"}, BadCase{{"--headless=yes"}, "--headless takes no value"},
-        BadCase{{"--headless", "--bogus", "--frames", "1"}, "'--bogus'"}));
+        BadCase{{"--headless", "--bogus", "--frames", "1"}, "'--bogus'"},
+        BadCase{{"--ads", "sometimes"}, "'sometimes' for --ads"},
+        BadCase{{"--services", "nofill"}, "'nofill' for --services"}));
 
 TEST(CommandLine, HelpListsEveryFlagWithItsDefault) {
     const std::string help = HelpText();
