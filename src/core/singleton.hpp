@@ -4,6 +4,7 @@
 #include "engine/component.hpp"
 #include "engine/node.hpp"
 #include "engine/ref.hpp"
+#include "engine/scene.hpp"
 #include "engine/world.hpp"
 
 namespace bunstack {
@@ -23,7 +24,7 @@ public:
         engine::World* world = InstanceRegistry::BoundWorld();
         if (!world) return nullptr;
         T* found = world->template FindFirst<T>();
-        if (found && found->IsDestroyRequested()) found = nullptr;
+        if (found && IsGone(*found)) found = nullptr;
         if (found) Register(*found);
         return found;
     }
@@ -51,7 +52,15 @@ protected:
 private:
     static T* Live() {
         T* target = sInstance.Get();
-        return (target && !target->IsDestroyRequested()) ? target : nullptr;
+        return (target && !IsGone(*target)) ? target : nullptr;
+    }
+
+    // A destroyed object, or one whose scene is on its way out, counts as
+    // none: a screen reopened over itself must find its new controller.
+    static bool IsGone(const T& target) {
+        if (target.IsDestroyRequested()) return true;
+        const engine::Scene* scene = target.GetNode().GetScene();
+        return scene && scene->IsUnloading();
     }
 
     static void Register(T& self) {
