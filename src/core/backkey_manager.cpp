@@ -1,5 +1,8 @@
 #include "core/backkey_manager.hpp"
 
+#include "platform/ads/house_ad_stage.hpp"
+#include "platform/gameservices/game_services_screens.hpp"
+
 #include "engine/input.hpp"
 #include "engine/services.hpp"
 #include "engine/world.hpp"
@@ -15,7 +18,16 @@ void BackkeyManager::Awake() {
 
 void BackkeyManager::Update(float /*dt*/) {
     const engine::Input* input = GetWorld().GetServices().input;
-    if (input && input->BackKeyReleased()) OnBackkey();
+    if (input && input->BackKeyReleased() && !CoveredByPlatformScreen()) OnBackkey();
+}
+
+// A full-screen advert or a game-services screen lies over the game: the key
+// belongs to it, not to the screen underneath.
+bool BackkeyManager::CoveredByPlatformScreen() const {
+    const engine::World& world = GetWorld();
+    if (const auto* ads = world.FindFirst<platform::HouseAdStage>(); ads && ads->IsCovering()) return true;
+    const auto* services = world.FindFirst<platform::GameServicesScreens>();
+    return services && services->IsShowing();
 }
 
 void BackkeyManager::RegisterBackkeyCallback(Callback callback) {

@@ -29,6 +29,8 @@ protected:
     void Update(float dt) override;
 
 private:
+    bool CoveredByPlatformScreen() const;
+
     std::vector<Callback> mCallbacks;  // last is the top
 };
 

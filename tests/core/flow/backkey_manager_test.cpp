@@ -2,6 +2,7 @@
 #include "engine/services.hpp"
 #include "engine/world.hpp"
 #include "menus/ui_exit.hpp"
+#include "platform/ads/house_ad_stage.hpp"
 
 namespace bunstack::flow_test {
 namespace {
@@ -108,6 +109,22 @@ TEST_F(FlowTest, TheDeviceBackKeyRunsTheTopHandlerOncePerPress) {
     H().BackKey();
     EXPECT_EQ(handlers.a, 1);
     EXPECT_TRUE(UI_Exit::instance()->IsShown());  // nothing else claimed it
+}
+
+TEST_F(FlowTest, TheBackKeyIsNotTheGamesWhileAnAdvertCoversTheScreen) {
+    BootPastLoading();
+    Handlers& handlers = LoadHandlers();
+    Backkey().RegisterBackkeyCallback(handlers.OfA());
+    engine::Ref<platform::HouseAdStage> stage = platform::HouseAdStage::Ensure(H().World(), {});
+    ASSERT_TRUE(stage->ShowInterstitial([] {}));
+
+    H().BackKey();
+    EXPECT_EQ(handlers.a, 0);
+
+    stage->OnClick_CloseInterstitial();
+    H().StepFrames(1);
+    H().BackKey();
+    EXPECT_EQ(handlers.a, 1);
 }
 
 }  // namespace
