@@ -118,6 +118,8 @@ TEST_F(FlowTest, GmFieldsKeepTheirValuesAcrossMenuChanges) {
     Flow().sceneList[static_cast<std::size_t>(ToInt(SceneName::Play))] = std::string(kMenuB);
     Flow().LoadMenu(SceneName::Play);
     H().StepFrames(3);
+    // A stand-in lobby: the real one takes its own mode and clears the advert flag.
+    Flow().sceneList[static_cast<std::size_t>(ToInt(SceneName::Main))] = std::string(kMenuA);
     Flow().LoadMenu(SceneName::Main);
     H().StepFrames(3);
     ASSERT_EQ(GM::instance(), &gm);
