@@ -1,6 +1,8 @@
 #include "core/game_scenes.hpp"
 
 #include "engine/scene.hpp"
+#include "play/scene_play.hpp"
+#include "menus/lobby_scene.hpp"
 
 #include <string>
 #include <utility>
@@ -14,6 +16,8 @@ void RegisterGameScenes(engine::SceneCatalog& catalog, GameScenes::BootServices 
                      });
     catalog.Register(std::string(GameScenes::MAIN), &GameScenes::BuildMainScene);
     // Menu and overlay scenes follow, registered under GameScenes::NameOf.
+    catalog.Register(std::string(GameScenes::NameOf(SceneName::Play)), &Scene_Play::BuildScene);
+    catalog.Register(std::string(GameScenes::NameOf(SceneName::Main)), &LobbyScene::Build);
 }
 
 std::array<std::string, SCENE_NAME_COUNT> GameScenes::SceneList(const engine::SceneCatalog& catalog) {

@@ -14,6 +14,7 @@
 #include "engine/world.hpp"
 #include "menus/ui_exit_layout.hpp"
 #include "menus/ui_popup_layout.hpp"
+#include "play/common_camera.hpp"
 #include "sound/sound_manager.hpp"
 
 #include <stdexcept>
@@ -44,8 +45,8 @@ void GameScenes::BuildMainScene(engine::Scene& scene) {
     root.AddChild("SceneManager").AddComponent<SceneManager>().sceneList = SceneList(world->Catalog());
     SetUpGameState(root.AddChild("GM").AddComponent<GM>());
     root.AddChild("BackkeyManager").AddComponent<BackkeyManager>();
-    // CommonCamera and its shake join here; screens parent their views under it.
-    root.AddChild("Camera");
+    // The camera shakes; the play scene's view follows it (ShakeView).
+    root.AddChild("Camera").AddComponent<CommonCamera>();
 
     engine::Node& dialogs = root.AddChild("Dialogs");
     dialogs.AddComponent<engine::UiRoot>();

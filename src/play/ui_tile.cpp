@@ -1,0 +1,57 @@
+#include "play/ui_tile.hpp"
+
+#include "engine/ui/button.hpp"
+#include "engine/ui/sprite.hpp"
+#include "play/scene_play.hpp"
+#include "play/tile.hpp"
+
+#include <string>
+
+namespace bunstack {
+
+void UI_Tile::Awake() {
+    if (engine::Button* button = _button.Get()) {
+        button->onPress.Add([self = engine::Ref<UI_Tile>(this)](bool down) {
+            if (UI_Tile* tile = self.Get()) tile->OnPress(down);
+        });
+    }
+}
+
+void UI_Tile::OnPress(bool isPressed) {
+    if (!isPressed || !IsPressable()) return;
+    if (Scene_Play* play = Scene_Play::instance()) play->OnClick_Tile(*this);
+}
+
+bool UI_Tile::IsPressable() const {
+    const engine::Button* button = _button.Get();
+    return button && button->IsEnabled();
+}
+
+engine::Color UI_Tile::PictureColor() const {
+    const engine::Sprite* sprite = _sprite.Get();
+    return sprite ? sprite->color : READY_COLOR;
+}
+
+void UI_Tile::Apply(const Tile& tile, engine::Color matchColor, engine::Color failColor) {
+    if (mShownRevision == tile.Revision()) return;
+    ApplyAgain(tile, matchColor, failColor);
+}
+
+void UI_Tile::ApplyAgain(const Tile& tile, engine::Color matchColor, engine::Color failColor) {
+    mShownRevision = tile.Revision();
+    engine::Color tint = READY_COLOR;
+    if (tile.State() == TileState::Used) tint = matchColor;
+    if (tile.State() == TileState::Failed) tint = failColor;
+    if (engine::Sprite* sprite = _sprite.Get()) {
+        sprite->SetSprite(std::string(TILE_ATLAS), tile.PictureName());
+        sprite->MakePixelPerfect(pictureScale);
+        sprite->color = tint;
+    }
+    if (engine::Sprite* frame = _frame.Get()) frame->color = tint;
+    if (engine::Button* button = _button.Get()) {
+        button->SetColor(engine::Button::State::Normal, READY_COLOR);
+        button->SetIsEnabled(tile.IsReady());
+    }
+}
+
+}  // namespace bunstack
