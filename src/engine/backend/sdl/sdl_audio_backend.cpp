@@ -1,6 +1,6 @@
 #include "engine/backend/sdl/sdl_audio_backend.hpp"
 
-#include "engine/backend/sdl/sdl_session.hpp"
+#include "engine/backend/sdl/sdl_context.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "engine/backend/sdl/sdl_audio_backend.hpp"
 #include "engine/backend/sdl/sdl_event_source.hpp"
 #include "engine/backend/sdl/sdl_render_backend.hpp"
-#include "engine/backend/sdl/sdl_session.hpp"
+#include "engine/backend/sdl/sdl_context.hpp"
 #include "engine/log.hpp"
 
 #include <stdexcept>
@@ -11,9 +11,9 @@
 namespace engine {
 
 Backend MakeSdlBackend(const SdlOptions& options) {
-    auto session = std::make_shared<SdlSession>(options);
+    auto context = std::make_shared<SdlContext>(options);
     Backend backend;
-    backend.render = std::make_unique<SdlRenderBackend>(session, options.fontPath);
+    backend.render = std::make_unique<SdlRenderBackend>(context, options.fontPath);
     try {
         backend.audio = std::make_unique<SdlAudioBackend>();
     } catch (const std::runtime_error& e) {
@@ -21,7 +21,7 @@ Backend MakeSdlBackend(const SdlOptions& options) {
         LogWarning("no sound: {}", e.what());
         backend.audio = MakeNullBackend().audio;
     }
-    backend.events = std::make_unique<SdlEventSource>(session);
+    backend.events = std::make_unique<SdlEventSource>(context);
     return backend;
 }
 

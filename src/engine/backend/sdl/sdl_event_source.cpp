@@ -1,24 +1,24 @@
 #include "engine/backend/sdl/sdl_event_source.hpp"
 
-#include "engine/backend/sdl/sdl_session.hpp"
+#include "engine/backend/sdl/sdl_context.hpp"
 #include "engine/input.hpp"
 
 namespace engine {
 
-SdlEventSource::SdlEventSource(std::shared_ptr<SdlSession> session) : mSession(std::move(session)) {}
+SdlEventSource::SdlEventSource(std::shared_ptr<SdlContext> context) : mContext(std::move(context)) {}
 
 Vec2 SdlEventSource::FingerToCanvas(float nx, float ny) const {
     int w = 0;
     int h = 0;
-    SDL_GetWindowSize(mSession->Window(), &w, &h);
-    return mSession->WindowView().WindowToCanvas({nx * static_cast<float>(w), ny * static_cast<float>(h)});
+    SDL_GetWindowSize(mContext->Window(), &w, &h);
+    return mContext->WindowView().WindowToCanvas({nx * static_cast<float>(w), ny * static_cast<float>(h)});
 }
 
 void SdlEventSource::OnKeyDown(const SDL_KeyboardEvent& key, Input& input) {
     // Editing keys act on press and repeat, like any text field.
     switch (key.keysym.sym) {
         case SDLK_F11:
-            if (!key.repeat) mSession->ToggleFullscreen();
+            if (!key.repeat) mContext->ToggleFullscreen();
             break;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
@@ -49,7 +49,7 @@ void SdlEventSource::OnKeyDown(const SDL_KeyboardEvent& key, Input& input) {
 
 bool SdlEventSource::Poll(Input& input) {
     bool open = true;
-    const CanvasView view = mSession->WindowView();
+    const CanvasView view = mContext->WindowView();
     auto mouse = [&](PointerPhase phase, int x, int y) {
         input.PushPointer({phase, view.WindowToCanvas({static_cast<float>(x), static_cast<float>(y)})});
     };

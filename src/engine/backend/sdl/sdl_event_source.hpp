@@ -9,13 +9,13 @@
 
 namespace engine {
 
-class SdlSession;
+class SdlContext;
 
 // Turns SDL events into the engine's input: one pointer (the mouse's left
 // button, or the first finger down), the back key, editing keys and text.
 class SdlEventSource final : public EventSource {
 public:
-    explicit SdlEventSource(std::shared_ptr<SdlSession> session);
+    explicit SdlEventSource(std::shared_ptr<SdlContext> context);
 
     bool Poll(Input& input) override;
     void SetTextInputActive(bool active) override;
@@ -24,7 +24,7 @@ private:
     void OnKeyDown(const SDL_KeyboardEvent& key, Input& input);
     Vec2 FingerToCanvas(float nx, float ny) const;
 
-    std::shared_ptr<SdlSession> mSession;
+    std::shared_ptr<SdlContext> mContext;
     std::optional<SDL_FingerID> mFinger;  // the finger that owns the pointer
     bool mTextActive = false;
 };

@@ -1,7 +1,7 @@
 #include "engine/backend/sdl/sdl_painter.hpp"
 
 #include "engine/backend/sdl/canvas_view.hpp"
-#include "engine/backend/sdl/sdl_session.hpp"
+#include "engine/backend/sdl/sdl_context.hpp"
 #include "engine/log.hpp"
 
 #include <SDL_image.h>
@@ -56,7 +56,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, const std::filesystem::path& font
     mText = std::make_unique<TextCache>(mRenderer, fontPath);
 }
 
-// Textures and fonts go before the renderer the session owns.
+// Textures and fonts go before the renderer the context owns.
 SdlPainter::~SdlPainter() {
     mText.reset();
     mTextures.clear();

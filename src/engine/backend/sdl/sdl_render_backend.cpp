@@ -1,6 +1,6 @@
 #include "engine/backend/sdl/sdl_render_backend.hpp"
 
-#include "engine/backend/sdl/sdl_session.hpp"
+#include "engine/backend/sdl/sdl_context.hpp"
 
 namespace engine {
 
@@ -9,10 +9,10 @@ namespace {
 constexpr SDL_Color kBars{0x2B, 0x1A, 0x12, 0xFF};
 }  // namespace
 
-SdlRenderBackend::SdlRenderBackend(std::shared_ptr<SdlSession> session, const std::filesystem::path& fontPath)
-    : mSession(std::move(session)),
-      mPainter(mSession->Renderer(), fontPath),
-      mDeferred(mSession->Headless()) {}
+SdlRenderBackend::SdlRenderBackend(std::shared_ptr<SdlContext> context, const std::filesystem::path& fontPath)
+    : mContext(std::move(context)),
+      mPainter(mContext->Renderer(), fontPath),
+      mDeferred(mContext->Headless()) {}
 
 SdlRenderBackend::~SdlRenderBackend() = default;
 
@@ -51,10 +51,10 @@ void SdlRenderBackend::EndFrame() {
 }
 
 void SdlRenderBackend::Present() {
-    SDL_Renderer* renderer = mSession->Renderer();
+    SDL_Renderer* renderer = mContext->Renderer();
     SDL_SetRenderDrawColor(renderer, kBars.r, kBars.g, kBars.b, kBars.a);
     SDL_RenderClear(renderer);
-    const CanvasView view = mSession->OutputView();
+    const CanvasView view = mContext->OutputView();
     // Nearest keeps pixel art sharp when enlarging; shrinking with it would
     // drop whole strokes of the 16 px font, so shrink smoothly.
     SDL_SetTextureScaleMode(mPainter.Canvas(),

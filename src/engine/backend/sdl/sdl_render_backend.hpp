@@ -8,14 +8,14 @@
 
 namespace engine {
 
-class SdlSession;
+class SdlContext;
 
 // The window's drawing. With a window, every frame is painted on the canvas
 // and the canvas is letterboxed into the window. Headless, nobody looks, so
 // frames are only recorded and painted when a screenshot asks for one.
 class SdlRenderBackend final : public RenderBackend {
 public:
-    SdlRenderBackend(std::shared_ptr<SdlSession> session, const std::filesystem::path& fontPath);
+    SdlRenderBackend(std::shared_ptr<SdlContext> context, const std::filesystem::path& fontPath);
     ~SdlRenderBackend() override;
 
     TextureId LoadTexture(const std::filesystem::path& png) override { return mPainter.LoadTexture(png); }
@@ -36,7 +36,7 @@ public:
 private:
     void Present();
 
-    std::shared_ptr<SdlSession> mSession;
+    std::shared_ptr<SdlContext> mContext;
     SdlPainter mPainter;
     bool mDeferred;
     FrameRecording mRecording;

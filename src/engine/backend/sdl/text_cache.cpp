@@ -1,6 +1,6 @@
 #include "engine/backend/sdl/text_cache.hpp"
 
-#include "engine/backend/sdl/sdl_session.hpp"
+#include "engine/backend/sdl/sdl_context.hpp"
 
 #include <stdexcept>
 

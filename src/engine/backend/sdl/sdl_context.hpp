@@ -12,12 +12,12 @@ struct SdlOptions;
 
 // SDL itself, the window and its renderer, shared by the drawing and the
 // event halves of the backend. SDL is shut down when the last holder lets go.
-class SdlSession {
+class SdlContext {
 public:
-    explicit SdlSession(const SdlOptions& options);
-    ~SdlSession();
-    SdlSession(const SdlSession&) = delete;
-    SdlSession& operator=(const SdlSession&) = delete;
+    explicit SdlContext(const SdlOptions& options);
+    ~SdlContext();
+    SdlContext(const SdlContext&) = delete;
+    SdlContext& operator=(const SdlContext&) = delete;
 
     SDL_Window* Window() const { return mWindow; }
     SDL_Renderer* Renderer() const { return mRenderer; }

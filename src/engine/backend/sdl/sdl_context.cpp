@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/sdl_session.hpp"
+#include "engine/backend/sdl/sdl_context.hpp"
 
 #include "engine/backend/sdl/sdl_backend.hpp"
 #include "engine/log.hpp"
@@ -14,7 +14,7 @@ void ThrowSdlError(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
-SdlSession::SdlSession(const SdlOptions& options) : mHeadless(options.headless) {
+SdlContext::SdlContext(const SdlOptions& options) : mHeadless(options.headless) {
     if (mHeadless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
@@ -63,7 +63,7 @@ SdlSession::SdlSession(const SdlOptions& options) : mHeadless(options.headless) 
     }
 }
 
-SdlSession::~SdlSession() {
+SdlContext::~SdlContext() {
     SDL_DestroyRenderer(mRenderer);
     SDL_DestroyWindow(mWindow);
     TTF_Quit();
@@ -71,21 +71,21 @@ SdlSession::~SdlSession() {
     SDL_Quit();
 }
 
-CanvasView SdlSession::OutputView() const {
+CanvasView SdlContext::OutputView() const {
     int w = 0;
     int h = 0;
     SDL_GetRendererOutputSize(mRenderer, &w, &h);
     return CanvasView(w, h);
 }
 
-CanvasView SdlSession::WindowView() const {
+CanvasView SdlContext::WindowView() const {
     int w = 0;
     int h = 0;
     SDL_GetWindowSize(mWindow, &w, &h);
     return CanvasView(w, h);
 }
 
-void SdlSession::ToggleFullscreen() {
+void SdlContext::ToggleFullscreen() {
     if (mHeadless) return;
     const bool full = (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (SDL_SetWindowFullscreen(mWindow, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
