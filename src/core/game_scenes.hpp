@@ -31,25 +31,8 @@ public:
     // The name each menu and overlay scene is registered under (the lobby,
     // SceneName::Main, is "Lobby" so it is not confused with the main scene).
     static constexpr std::string_view NameOf(SceneName name) {
-        switch (name) {
-            case SceneName::Main:
-                return "Lobby";
-            case SceneName::Play:
-                return "Play";
-            case SceneName::MakeComplete:
-                return "MakeComplete";
-            case SceneName::GameOver:
-                return "GameOver";
-            case SceneName::MakeMyBurger:
-                return "MakeMyBurger";
-            case SceneName::Character:
-                return "Character";
-            case SceneName::BurgerDrops:
-                return "BurgerDrops";
-            case SceneName::Empty:
-                break;
-        }
-        return {};
+        if (name == SceneName::Empty) return {};
+        return name == SceneName::Main ? "Lobby" : ToString(name);
     }
 
     // SceneManager's sceneList: each scene's name when the catalog has it,
