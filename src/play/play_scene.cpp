@@ -21,7 +21,10 @@
 #include "engine/ui/ui_root.hpp"
 #include "menus/dialog_skin.hpp"
 #include "play/burger_stack.hpp"
+#include "play/continue_pause_layout.hpp"
 #include "play/scene_play.hpp"
+#include "play/ui_continue.hpp"
+#include "play/ui_pause.hpp"
 #include "play/shake_view.hpp"
 #include "play/ui_tile.hpp"
 
@@ -385,9 +388,10 @@ void BuildOverlays(engine::Node& root, Scene_Play& play) {
     restart.SetActive(false);
     play._uiRestart = &restart;
 
-    engine::Node& cont = AddNode(root, "Continue");
-    AddPanel(cont, kOverlayDepth + 1);
-    play._uiContinue = &cont;
+    play._uiContinue = &ContinuePauseLayout::BuildContinue(root, kOverlayDepth + 1).GetNode();
+    UI_Pause& pause = ContinuePauseLayout::BuildPause(root, kOverlayDepth + 2);
+    pause.setPlaying = ContinueCallback::Of<&Scene_Play::SetIsNowPlaying>(&play);
+    play._uiPause = &pause;
 
     engine::Node& closing = AddNode(root, "Closing");
     AddPanel(closing, kOverlayDepth + 5);

@@ -22,6 +22,7 @@
 #include "play/effect_view.hpp"
 #include "play/play_model.hpp"
 #include "play/showcase_view.hpp"
+#include "play/ui_pause.hpp"
 #include "play/ui_tile.hpp"
 #include "sound/sound_manager.hpp"
 
@@ -578,9 +579,9 @@ void Scene_Play::OnClick_Restart() {
 }
 
 void Scene_Play::OnClick_Pause() {
-    // The pause panel opens here; until the game has one the press only
-    // sounds, and play goes on.
+    if (!mIsNowPlaying) return;
     PlaySound(EFFECT_ID::BUTTON_CLICK);
+    if (UI_Pause* pause = _uiPause.Get()) pause->Show();
 }
 
 void Scene_Play::LoadGameOverMenu() {

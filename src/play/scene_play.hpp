@@ -24,6 +24,7 @@ namespace bunstack {
 
 class BurgerStack;
 class PlayModel;
+class UI_Pause;
 class UI_Tile;
 
 // The play scene: the time bar, the presses on the board, and the life of
@@ -78,6 +79,7 @@ public:
     engine::Ref<engine::Node> _startMyBurger;
     engine::Ref<engine::Node> _999;
     engine::Ref<engine::Node> _uiContinue;
+    engine::Ref<UI_Pause> _uiPause;
     engine::Ref<engine::Node> _cooking;
     // The word before the burger number and the number, beside the pause button.
     engine::Ref<engine::Label> _stage;

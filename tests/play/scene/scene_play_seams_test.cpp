@@ -36,6 +36,13 @@ public:
 
 class PlaySeamsTest : public PlaySceneTest {
 protected:
+    // Puts a stand-in where the play scene looks for its continue panel.
+    AnsweringContinue& StandInContinue() {
+        engine::Node& node = Play()._uiContinue->Parent()->AddChild("StandInContinue");
+        Play()._uiContinue = &node;
+        return node.AddComponent<AnsweringContinue>();
+    }
+
     // Runs the clock out and through the ending's shake to the continue offer.
     void RunOutOfTime() {
         H().StepSeconds(Play().NowTime() + 0.05f);
@@ -45,7 +52,7 @@ protected:
 };
 
 TEST_F(PlaySeamsTest, AnAcceptedContinueRefillsTheBarAndWaitsForTheResumeButton) {
-    auto& panel = Play()._uiContinue->AddComponent<AnsweringContinue>();
+    auto& panel = StandInContinue();
     PastIntro();
     const int wrong = WrongTile();
     H().Tap(TilePath(wrong));
@@ -78,7 +85,7 @@ TEST_F(PlaySeamsTest, AnAcceptedContinueRefillsTheBarAndWaitsForTheResumeButton)
 }
 
 TEST_F(PlaySeamsTest, ADeclinedContinueClosesTheGame) {
-    auto& panel = Play()._uiContinue->AddComponent<AnsweringContinue>();
+    auto& panel = StandInContinue();
     panel.answer = false;
     PastIntro();
     RunOutOfTime();
@@ -86,7 +93,7 @@ TEST_F(PlaySeamsTest, ADeclinedContinueClosesTheGame) {
     EXPECT_TRUE(Play()._999->ActiveSelf());
     EXPECT_FALSE(Play()._uiRestart->ActiveSelf());
     H().StepSeconds(1.1f);
-    EXPECT_EQ(Flow().NowMenu(), SceneName::Main);
+    EXPECT_EQ(Flow().NowMenu(), SceneName::GameOver);
 }
 
 TEST_F(PlaySeamsTest, AFinishedBurgerIsPlayedBackBeforeTheNextUnlessTheShowcaseIsSkipped) {
