@@ -3,6 +3,7 @@
 #include "engine/scene.hpp"
 #include "play/scene_play.hpp"
 #include "menus/lobby_scene.hpp"
+#include "results/scene_game_over.hpp"
 
 #include <string>
 #include <utility>
@@ -18,6 +19,7 @@ void RegisterGameScenes(engine::SceneCatalog& catalog, GameScenes::BootServices 
     // Menu and overlay scenes follow, registered under GameScenes::NameOf.
     catalog.Register(std::string(GameScenes::NameOf(SceneName::Play)), &Scene_Play::BuildScene);
     catalog.Register(std::string(GameScenes::NameOf(SceneName::Main)), &LobbyScene::Build);
+    catalog.Register(std::string(GameScenes::NameOf(SceneName::GameOver)), &Scene_GameOver::BuildScene);
 }
 
 std::array<std::string, SCENE_NAME_COUNT> GameScenes::SceneList(const engine::SceneCatalog& catalog) {

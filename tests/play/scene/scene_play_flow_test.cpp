@@ -159,7 +159,7 @@ TEST_F(PlaySceneTest, CautionFlashesWhenTimeIsShortAndStopsWhenAMatchLiftsIt) {
     EXPECT_EQ(bar.GetNode().GetComponent<engine::Sprite>()->color, engine::Color{});
 }
 
-TEST_F(PlaySceneTest, TimeOutWithoutAContinuePanelGoesHomeWhileTheGameHasNoGameOverScreen) {
+TEST_F(PlaySceneTest, TimeOutWithTheContinueOfferLeftToRunOutOpensTheGameOverScreen) {
     PastIntro();
     H().StepSeconds(Play().mMaxTime() + 0.05f);
     EXPECT_FALSE(Play().isNowPlaying());
@@ -169,10 +169,12 @@ TEST_F(PlaySceneTest, TimeOutWithoutAContinuePanelGoesHomeWhileTheGameHasNoGameO
     H().StepSeconds(0.3f);
     EXPECT_TRUE(CommonCamera::instance()->IsShaking());
     H().StepSeconds(0.6f);
-    // Declined: the closing overlay, then the hand-over.
+    EXPECT_TRUE(Play()._uiContinue->ActiveSelf());
+    // The offer runs out unanswered: the closing overlay, then the hand-over.
+    H().StepSeconds(8.1f);
     EXPECT_TRUE(Play()._999->ActiveSelf());
     H().StepSeconds(1.1f);
-    EXPECT_EQ(Flow().NowMenu(), SceneName::Main);
+    EXPECT_EQ(Flow().NowMenu(), SceneName::GameOver);
     H().StepFrames(2);
     EXPECT_FALSE(IsLoaded(GameScenes::NameOf(SceneName::Play)));
     // The game over screen scores playScore - 1: nothing finished.
@@ -203,7 +205,7 @@ TEST_F(PlaySceneTest, ClearingTheLastBurgerShowsTheGameClearAndScoresEveryBurger
     EXPECT_TRUE(Play()._999->ActiveSelf());
     H().StepSeconds(1.1f);
     EXPECT_EQ(GM::instance()->playScore, HardData::maxScore + 1);  // scores 999
-    EXPECT_EQ(Flow().NowMenu(), SceneName::Main);
+    EXPECT_EQ(Flow().NowMenu(), SceneName::GameOver);
 }
 
 TEST_F(PlaySceneTest, TheBackKeyGoesToThePauseButtonWhileThePlaySceneIsOpen) {

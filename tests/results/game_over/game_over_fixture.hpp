@@ -1,0 +1,101 @@
+#pragma once
+
+#include "core/flow/flow_fixture.hpp"
+#include "core/gm.hpp"
+#include "data/user_data.hpp"
+#include "engine/backend/null/null_audio_backend.hpp"
+#include "engine/localization.hpp"
+#include "engine/node.hpp"
+#include "engine/services.hpp"
+#include "menus/ui_popup.hpp"
+#include "platform/ads/scripted_interstitial_ad.hpp"
+#include "platform/ads/scripted_primary_network.hpp"
+#include "platform/ads/scripted_rewarded_ad.hpp"
+#include "platform/ads/scripted_video_network.hpp"
+#include "platform/gameservices/scripted_game_services.hpp"
+#include "results/scene_game_over.hpp"
+#include "services/platform_services.hpp"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace bunstack::game_over_test {
+
+inline constexpr const char* kScreen = "GameOver/Screen";
+inline constexpr const char* kPlay = "GameOver/Screen/PlayButton";
+inline constexpr const char* kHome = "GameOver/Screen/HomeButton";
+inline constexpr const char* kCharacterButton = "GameOver/Screen/CharacterButton";
+inline constexpr const char* kRate = "GameOver/Screen/RateButton";
+inline constexpr const char* kAds = "GameOver/Screen/AdsButton";
+
+// The doubles the booted game talks to, reachable while the boot scene owns them.
+struct Doubles {
+    platform::ScriptedPrimaryAdNetwork* primary = nullptr;
+    platform::ScriptedVideoAdNetwork* video = nullptr;
+    platform::ScriptedGameServices* services = nullptr;
+};
+
+// The whole game on scripted ad networks and game services, with stand-ins
+// for the screens the game over screen opens that the game does not have.
+inline void RegisterGame(engine::SceneCatalog& catalog, Doubles& doubles) {
+    RegisterGameScenes(catalog, [&doubles](engine::Node& bootRoot) {
+        PlatformServices services;
+        auto primary = std::make_unique<platform::ScriptedPrimaryAdNetwork>();
+        auto video = std::make_unique<platform::ScriptedVideoAdNetwork>();
+        auto center = std::make_unique<platform::ScriptedGameServices>();
+        center->completeAtOnce = true;
+        center->authenticated = true;
+        doubles = {primary.get(), video.get(), center.get()};
+        services.primaryAds = std::move(primary);
+        services.videoAds = std::move(video);
+        services.gameServices = std::move(center);
+        AddPlatformServices(bootRoot, std::move(services));
+    });
+    constexpr std::array kOthers = {SceneName::MakeMyBurger, SceneName::Character, SceneName::MakeComplete,
+                                    SceneName::BurgerDrops};
+    for (SceneName name : kOthers) {
+        const std::string scene(GameScenes::NameOf(name));
+        if (!catalog.IndexOf(scene)) catalog.Register(scene, flow_test::BuildStandIn);
+    }
+}
+
+// Boots past the loading screen into the lobby; each test then ends a game.
+class GameOverTest : public flow_test::FlowTest {
+protected:
+    void SetUp() override {
+        harness = std::make_unique<test::Harness>(
+            [this](engine::SceneCatalog& catalog) { RegisterGame(catalog, doubles); }, settings);
+        BootPastLoading();
+    }
+
+    // Ends a game the way the play scene does: the score counts the burger
+    // the time-out left unfinished.
+    void EndGame(int playScore, Burger lastBurger = {}) {
+        Gm().playScore = playScore;
+        Gm().burger = std::move(lastBurger);
+        Gm().mode = PlayMode::Play;
+        Flow().LoadMenu(SceneName::GameOver);
+        H().StepFrames(3);
+    }
+
+    Scene_GameOver& Over() { return *Scene_GameOver::instance(); }
+    UserData& User() { return *UserData::instance(); }
+    GM& Gm() { return *GM::instance(); }
+    UI_Popup& Popup() { return *UI_Popup::instance(); }
+    bool Shown(std::string_view path) { return H().Node(path).ActiveSelf(); }
+    bool Shown(const engine::Ref<engine::Node>& node) { return node->ActiveSelf(); }
+    int Clicks() {
+        return dynamic_cast<engine::NullAudioBackend&>(H().Runtime().GetAudioBackend()).PlayCount();
+    }
+    int InterstitialShows() const {
+        const platform::ScriptedInterstitialAd* ad = doubles.primary->Interstitial();
+        return ad ? ad->shows : 0;
+    }
+    const engine::Localization& Texts() { return H().World().GetServices().GetLocalization(); }
+
+    Doubles doubles;
+};
+
+}  // namespace bunstack::game_over_test
