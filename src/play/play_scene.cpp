@@ -67,7 +67,7 @@ constexpr float kStackFrameY = 252.0f;
 constexpr float kStackX = 172.0f;
 constexpr float kStackY = 214.0f;  // where a view's local origin sits
 constexpr Vec3 kMatchTileAt{0.0f, -72.0f, 0.0f};
-constexpr Vec3 kBoardOrigin{-150.0f, -236.0f, 0.0f};
+constexpr Vec3 kBoardOrigin{-150.0f, -186.0f, 0.0f};
 
 engine::Node& AddNode(engine::Node& parent, const std::string& name, Vec3 at = {}) {
     engine::Node& node = parent.AddChild(name);

@@ -23,7 +23,7 @@ namespace {
 
 constexpr float kCanvasWidth = 720.0f;
 constexpr float kCanvasHeight = 1280.0f;
-constexpr float kBannerHeight = 120.0f;
+constexpr float kBannerHeight = 100.0f;
 constexpr engine::Color kOutline = engine::Color::Hex(0x3B2417);
 constexpr engine::Color kDim = engine::Color::Hex(0x2B1A12, 0.9f);
 

@@ -81,8 +81,9 @@ TEST_F(HouseAdsTest, ALoadComesBackAfterItsLatencyOfGameTime) {
     EXPECT_EQ(loaded, 1);
     // The strip sits across the bottom of the canvas.
     ASSERT_TRUE(Shown("Banner"));
-    EXPECT_FLOAT_EQ(harness.Node("HouseAds/Banner").WorldPosition().y, -580.0f);
-    EXPECT_FLOAT_EQ(harness.Node("HouseAds/Banner/Back").GetComponent<engine::Sprite>()->width, 720.0f);
+    const auto* strip = harness.Node("HouseAds/Banner/Back").GetComponent<engine::Sprite>();
+    EXPECT_FLOAT_EQ(harness.Node("HouseAds/Banner").WorldPosition().y - strip->height * 0.5f, -640.0f);
+    EXPECT_FLOAT_EQ(strip->width, 720.0f);
 
     banner->Hide();
     EXPECT_FALSE(Shown("Banner"));
