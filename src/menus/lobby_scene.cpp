@@ -1,4 +1,5 @@
 #include "menus/lobby_scene.hpp"
+#include "menus/screen_kit.hpp"
 
 #include "core/callbacks.hpp"
 #include "core/text_keys.hpp"
@@ -24,6 +25,8 @@
 namespace bunstack {
 
 namespace {
+
+using namespace screen_kit;
 
 constexpr float kPixel = DialogSkin::PIXEL;
 constexpr float kBadgeScale = 3.0f;
@@ -67,59 +70,6 @@ constexpr engine::Vec2 kGuideTextAt{0.0f, 30.0f};
 constexpr engine::Vec2 kGuideTextSize{500.0f, 220.0f};
 constexpr engine::Vec2 kGuideCloseAt{0.0f, -170.0f};
 
-engine::Node& AddNode(engine::Node& parent, const std::string& name, engine::Vec2 at) {
-    engine::Node& node = parent.AddChild(name);
-    node.position = {at.x, at.y, 0.0f};
-    return node;
-}
-
-engine::Sprite& AddPicture(engine::Node& node, std::string_view sprite, int depth) {
-    auto& picture = node.AddComponent<engine::Sprite>();
-    picture.SetSprite(std::string(ui_sprites::kAtlas), std::string(sprite));
-    picture.depth = depth;
-    return picture;
-}
-
-engine::Sprite& AddPixelPicture(engine::Node& parent, const std::string& name, std::string_view sprite,
-                                engine::Vec2 at, float scale, int depth) {
-    engine::Sprite& picture = AddPicture(AddNode(parent, name, at), sprite, depth);
-    picture.MakePixelPerfect(scale);
-    return picture;
-}
-
-engine::Sprite& AddSliced(engine::Node& node, std::string_view sprite, engine::Vec2 size, int depth) {
-    engine::Sprite& picture = AddPicture(node, sprite, depth);
-    picture.type = engine::Sprite::Type::Sliced;
-    picture.pixelSize = kPixel;
-    picture.SetSize(size);
-    return picture;
-}
-
-engine::Label& AddCaption(engine::Node& parent, const std::string& name, engine::Vec2 at, int fontSize,
-                          engine::Color color, int depth) {
-    auto& label = AddNode(parent, name, at).AddComponent<engine::Label>();
-    label.SetFontSize(fontSize);
-    label.alignment = engine::Label::Align::Center;
-    label.color = color;
-    label.depth = depth;
-    return label;
-}
-
-engine::Label& AddLocalizedCaption(engine::Node& parent, std::string_view key, engine::Vec2 at, int fontSize,
-                                   engine::Color color, int depth) {
-    engine::Label& label = AddCaption(parent, "Caption", at, fontSize, color, depth);
-    label.GetNode().AddComponent<engine::Localize>().SetKey(std::string(key));
-    return label;
-}
-
-// A 9-slice button face that tints when pressed.
-engine::Button& AddFaceButton(engine::Node& parent, const std::string& name, engine::Vec2 at,
-                              std::string_view face, engine::Vec2 size, int depth) {
-    engine::Node& node = AddNode(parent, name, at);
-    AddSliced(node, face, size, depth).raycastTarget = true;
-    return node.AddComponent<engine::Button>();
-}
-
 // The red "NEW" tag on a button's corner.
 engine::Node& AddBadge(engine::Node& button, engine::Vec2 at, int depth) {
     return AddPixelPicture(button, "NewBadge", ui_sprites::kBadgeNew, at, kBadgeScale, depth).GetNode();
@@ -131,7 +81,7 @@ void BuildCoins(engine::Node& screen, Scene_Main& lobby) {
     engine::Node& box = AddNode(screen, "Coins", kCoinBoxAt);
     AddSliced(box, ui_sprites::kPanelInner, kCoinBoxSize, 1);
     AddPixelPicture(box, "CoinIcon", ui_sprites::kCoin, {-kCoinBoxSize.x / 2 + 44.0f, 0.0f}, kPixel, 2);
-    engine::Label& coin = AddCaption(box, "Count", {24.0f, 2.0f}, DialogSkin::FONT_SIZE * 3 / 2, kInk, 2);
+    engine::Label& coin = AddText(box, "Count", {24.0f, 2.0f}, DialogSkin::FONT_SIZE * 3 / 2, kInk, 2);
     coin.alignment = engine::Label::Align::Right;
     coin.pivot = {1.0f, 0.5f};
     coin.GetNode().position.x = kCoinBoxSize.x / 2 - 20.0f;
@@ -144,7 +94,7 @@ engine::Button& BuildRowButton(engine::Node& screen, const std::string& name, fl
     engine::Button& button =
         AddFaceButton(screen, name, {x, kRowY}, ui_sprites::kButtonSecondary, kRowButtonSize, 10);
     AddPixelPicture(button.GetNode(), "Icon", icon, kRowIconAt, kPixel, 11);
-    AddLocalizedCaption(button.GetNode(), captionKey, kRowCaptionAt, DialogSkin::FONT_SIZE, kInk, 11);
+    AddLocalizedText(button.GetNode(), "Caption", captionKey, kRowCaptionAt, DialogSkin::FONT_SIZE, kInk, 11);
     return button;
 }
 
@@ -152,7 +102,7 @@ void BuildButtons(engine::Node& screen, Scene_Main& lobby) {
     engine::Button& play =
         AddFaceButton(screen, "PlayButton", kPlayAt, ui_sprites::kButtonPrimary, kPlaySize, 10);
     AddPixelPicture(play.GetNode(), "Icon", ui_sprites::kIconPlay, {-150.0f, 4.0f}, kPixel, 11);
-    AddLocalizedCaption(play.GetNode(), text_keys::kLobbyPlay, {36.0f, 6.0f}, DialogSkin::FONT_SIZE * 3 / 2,
+    AddLocalizedText(play.GetNode(), "Caption", text_keys::kLobbyPlay, {36.0f, 6.0f}, DialogSkin::FONT_SIZE * 3 / 2,
                         kHighlight, 11);
     play.onClick.Add(Callback::Of<&Scene_Main::OnClick_Play>(&lobby));
 
@@ -183,7 +133,7 @@ engine::Node& BuildUnlockGuide(engine::Node& screen) {
     DialogSkin::AddVeil(root, 0);
     DialogSkin::AddFrame(root, {}, kGuideFrameSize, 1);
     AddPixelPicture(root, "Lock", ui_sprites::kIconLock, {-200.0f, kGuideTitleAt.y}, kPixel, 2);
-    AddLocalizedCaption(root, text_keys::kUnlockGuideTitle, kGuideTitleAt, DialogSkin::FONT_SIZE, kInk, 2);
+    AddLocalizedText(root, "Caption", text_keys::kUnlockGuideTitle, kGuideTitleAt, DialogSkin::FONT_SIZE, kInk, 2);
     DialogSkin::AddText(root, "Text", kGuideTextAt, kGuideTextSize, 2)
         .GetNode()
         .AddComponent<engine::Localize>()
@@ -254,7 +204,7 @@ engine::Node& BuildMenu(engine::Node& screen, const Scene_Main& lobby) {
     DialogSkin::AddFrame(root, {}, {kMenuFrameWidth, height}, 1);
     engine::Node& title = AddNode(root, "Title", {0.0f, top - kMenuTitleBelowTop});
     AddSliced(title, ui_sprites::kPopupTitle, kMenuTitleSize, 2);
-    AddLocalizedCaption(title, text_keys::kMenuTitle, {0.0f, 2.0f}, DialogSkin::FONT_SIZE, kHighlight, 3);
+    AddLocalizedText(title, "Caption", text_keys::kMenuTitle, {0.0f, 2.0f}, DialogSkin::FONT_SIZE, kHighlight, 3);
 
     engine::Button& close = AddFaceButton(root, "CloseButton", {kMenuFrameWidth / 2.0f - 38.0f, top - 38.0f},
                                           ui_sprites::kButtonRound, kMenuCloseSize, 3);
@@ -267,7 +217,7 @@ engine::Node& BuildMenu(engine::Node& screen, const Scene_Main& lobby) {
         engine::Button& button =
             AddFaceButton(root, entry.name, {0.0f, y}, ui_sprites::kButtonSecondary, kMenuButtonSize, 3);
         AddPixelPicture(button.GetNode(), "Icon", entry.icon, kMenuIconAt, kPixel * 3 / 4, 4);
-        AddLocalizedCaption(button.GetNode(), entry.captionKey, kMenuCaptionAt, DialogSkin::FONT_SIZE, kInk,
+        AddLocalizedText(button.GetNode(), "Caption", entry.captionKey, kMenuCaptionAt, DialogSkin::FONT_SIZE, kInk,
                             4);
         button.onClick.Add(entry.onClick);
         if (entry.badge) menu.*entry.badge = AddBadge(button.GetNode(), kMenuBadgeAt, 5);
@@ -294,7 +244,7 @@ void LobbyScene::Build(engine::Scene& scene) {
     BuildCoins(screen, lobby);
     BuildButtons(screen, lobby);
     engine::Label& hint =
-        AddLocalizedCaption(screen, text_keys::kLobbyDropHint, kDropHintAt, DialogSkin::FONT_SIZE, kInk, 1);
+        AddLocalizedText(screen, "Caption", text_keys::kLobbyDropHint, kDropHintAt, DialogSkin::FONT_SIZE, kInk, 1);
     hint.GetNode().SetName("DropHint");
     hint.SetMaxWidth(kDropHintWidth);  // wraps where a language runs long
 

@@ -14,6 +14,7 @@
 #include "engine/ui/sprite.hpp"
 #include "engine/ui/ui_root.hpp"
 #include "menus/dialog_skin.hpp"
+#include "menus/screen_kit.hpp"
 #include "results/frame_color_label.hpp"
 #include "results/scene_game_over.hpp"
 
@@ -23,6 +24,8 @@
 namespace bunstack {
 
 namespace {
+
+using namespace screen_kit;
 
 constexpr float kPixel = DialogSkin::PIXEL;
 constexpr int kFont = DialogSkin::FONT_SIZE;
@@ -58,58 +61,6 @@ constexpr engine::Vec2 kRowCaptionAt{0.0f, -44.0f};
 constexpr engine::Vec2 kRowBadgeAt{84.0f, 72.0f};
 constexpr float kBadgeScale = 3.0f;
 
-engine::Node& AddNode(engine::Node& parent, const std::string& name, engine::Vec2 at) {
-    engine::Node& node = parent.AddChild(name);
-    node.position = {at.x, at.y, 0.0f};
-    return node;
-}
-
-engine::Sprite& AddPicture(engine::Node& node, std::string_view sprite, int depth) {
-    auto& picture = node.AddComponent<engine::Sprite>();
-    picture.SetSprite(std::string(ui_sprites::kAtlas), std::string(sprite));
-    picture.depth = depth;
-    return picture;
-}
-
-engine::Sprite& AddIcon(engine::Node& parent, const std::string& name, std::string_view sprite,
-                        engine::Vec2 at, float scale, int depth) {
-    engine::Sprite& picture = AddPicture(AddNode(parent, name, at), sprite, depth);
-    picture.MakePixelPerfect(scale);
-    return picture;
-}
-
-engine::Sprite& AddSliced(engine::Node& node, std::string_view sprite, engine::Vec2 size, int depth) {
-    engine::Sprite& picture = AddPicture(node, sprite, depth);
-    picture.type = engine::Sprite::Type::Sliced;
-    picture.pixelSize = kPixel;
-    picture.SetSize(size);
-    return picture;
-}
-
-engine::Label& AddText(engine::Node& parent, const std::string& name, engine::Vec2 at, int fontSize,
-                       engine::Color color, int depth) {
-    auto& label = AddNode(parent, name, at).AddComponent<engine::Label>();
-    label.SetFontSize(fontSize);
-    label.alignment = engine::Label::Align::Center;
-    label.color = color;
-    label.depth = depth;
-    return label;
-}
-
-engine::Label& AddCaption(engine::Node& parent, const std::string& name, std::string_view key,
-                          engine::Vec2 at, int fontSize, engine::Color color, int depth) {
-    engine::Label& label = AddText(parent, name, at, fontSize, color, depth);
-    label.GetNode().AddComponent<engine::Localize>().SetKey(std::string(key));
-    return label;
-}
-
-engine::Button& AddFaceButton(engine::Node& parent, const std::string& name, engine::Vec2 at,
-                              std::string_view face, engine::Vec2 size, int depth) {
-    engine::Node& node = AddNode(parent, name, at);
-    AddSliced(node, face, size, depth).raycastTarget = true;
-    return node.AddComponent<engine::Button>();
-}
-
 // Blinks on a new record only; the screen switches it on.
 void AddBlink(engine::Label& label) {
     auto& blink = label.GetNode().AddComponent<FrameColor_Label>();
@@ -129,17 +80,17 @@ engine::Label& LeftAligned(engine::Label& label) {
 void BuildResults(engine::Node& screen, Scene_GameOver& over) {
     engine::Node& title = AddNode(screen, "Title", kTitleAt);
     AddSliced(title, ui_sprites::kPopupTitle, kTitleSize, 2);
-    AddCaption(title, "Caption", text_keys::kGameOverTitle, {0.0f, 4.0f}, kFont * 3 / 2, kHighlight, 3);
+    AddLocalizedText(title, "Caption", text_keys::kGameOverTitle, {0.0f, 4.0f}, kFont * 3 / 2, kHighlight, 3);
 
     AddSliced(AddNode(screen, "Results", kResultsAt), ui_sprites::kPanel, kResultsSize, 1);
-    AddCaption(screen, "ScoreCaption", text_keys::kGameOverScore, kScoreCaptionAt, kFont, kInk, 2);
+    AddLocalizedText(screen, "ScoreCaption", text_keys::kGameOverScore, kScoreCaptionAt, kFont, kInk, 2);
     engine::Label& score = AddText(screen, "Score", kScoreAt, kFont * 3, kInk, 2);
     score.SetText("0");
     over._score = score;
 
     engine::Node& row = AddNode(screen, "BestRow", kBestRowAt);
     engine::Label& best =
-        LeftAligned(AddCaption(row, "Best", text_keys::kGameOverBest, {}, kFont * 3 / 2, kInk, 2));
+        LeftAligned(AddLocalizedText(row, "Best", text_keys::kGameOverBest, {}, kFont * 3 / 2, kInk, 2));
     AddBlink(best);
     over._best = best;
     engine::Label& bestScore = LeftAligned(AddText(row, "BestScore", {}, kFont * 3 / 2, kInk, 2));
@@ -148,7 +99,7 @@ void BuildResults(engine::Node& screen, Scene_GameOver& over) {
     over._bestScore = bestScore;
 
     engine::Label& bestNew =
-        AddCaption(screen, "BestNew", text_keys::kGameOverNewRecord, kBestNewAt, kFont, kRecord, 2);
+        AddLocalizedText(screen, "BestNew", text_keys::kGameOverNewRecord, kBestNewAt, kFont, kRecord, 2);
     bestNew.GetNode().SetActive(false);
     over._bestNew = bestNew.GetNode();
 }
@@ -171,9 +122,9 @@ engine::Node& BuildCoinBar(engine::Node& screen, const std::string& name, engine
     total.alignment = engine::Label::Align::Right;
     total.pivot = {1.0f, 0.5f};
     total.SetText("0");
-    AddIcon(bar, "CoinIcon", ui_sprites::kCoin, {-size.x / 2 + 44.0f, 0.0f}, kPixel, 2);
+    AddPixelPicture(bar, "CoinIcon", ui_sprites::kCoin, {-size.x / 2 + 44.0f, 0.0f}, kPixel, 2);
     LeftAligned(
-        AddCaption(bar, "Caption", text_keys::kGameOverCoins, {-size.x / 2 + 84.0f, 2.0f}, kFont, kInk, 2));
+        AddLocalizedText(bar, "Caption", text_keys::kGameOverCoins, {-size.x / 2 + 84.0f, 2.0f}, kFont, kInk, 2));
     return bar;
 }
 
@@ -184,8 +135,8 @@ void BuildCoins(engine::Node& screen, Scene_GameOver& over) {
 
     engine::Button& ads =
         AddFaceButton(screen, "AdsButton", kAdsButtonAt, ui_sprites::kButtonPrimary, kAdsButtonSize, 10);
-    AddIcon(ads.GetNode(), "Icon", ui_sprites::kIconVideo, {-94.0f, 2.0f}, kPixel * 3 / 4, 11);
-    AddCaption(ads.GetNode(), "Caption", text_keys::kGameOverFreeCoins, {30.0f, 4.0f}, kFont, kHighlight, 11);
+    AddPixelPicture(ads.GetNode(), "Icon", ui_sprites::kIconVideo, {-94.0f, 2.0f}, kPixel * 3 / 4, 11);
+    AddLocalizedText(ads.GetNode(), "Caption", text_keys::kGameOverFreeCoins, {30.0f, 4.0f}, kFont, kHighlight, 11);
     ads.onClick.Add(Callback::Of<&Scene_GameOver::OnClick_Ads>(&over));
     ads.GetNode().SetActive(false);  // shown when the offer is ready
     over._adsButton = ads.GetNode();
@@ -195,20 +146,20 @@ engine::Button& BuildRowButton(engine::Node& screen, const std::string& name, fl
                                std::string_view captionKey) {
     engine::Button& button =
         AddFaceButton(screen, name, {x, kRowY}, ui_sprites::kButtonSecondary, kRowButtonSize, 10);
-    AddIcon(button.GetNode(), "Icon", icon, kRowIconAt, kPixel, 11);
-    AddCaption(button.GetNode(), "Caption", captionKey, kRowCaptionAt, kFont, kInk, 11);
+    AddPixelPicture(button.GetNode(), "Icon", icon, kRowIconAt, kPixel, 11);
+    AddLocalizedText(button.GetNode(), "Caption", captionKey, kRowCaptionAt, kFont, kInk, 11);
     return button;
 }
 
 engine::Node& AddBadge(engine::Node& button) {
-    return AddIcon(button, "NewBadge", ui_sprites::kBadgeNew, kRowBadgeAt, kBadgeScale, 12).GetNode();
+    return AddPixelPicture(button, "NewBadge", ui_sprites::kBadgeNew, kRowBadgeAt, kBadgeScale, 12).GetNode();
 }
 
 void BuildButtons(engine::Node& screen, Scene_GameOver& over) {
     engine::Button& retry =
         AddFaceButton(screen, "PlayButton", kRetryAt, ui_sprites::kButtonPrimary, kRetrySize, 10);
-    AddIcon(retry.GetNode(), "Icon", ui_sprites::kIconPlay, {-150.0f, 4.0f}, kPixel, 11);
-    AddCaption(retry.GetNode(), "Caption", text_keys::kGameOverRetry, {36.0f, 6.0f}, kFont * 3 / 2,
+    AddPixelPicture(retry.GetNode(), "Icon", ui_sprites::kIconPlay, {-150.0f, 4.0f}, kPixel, 11);
+    AddLocalizedText(retry.GetNode(), "Caption", text_keys::kGameOverRetry, {36.0f, 6.0f}, kFont * 3 / 2,
                kHighlight, 11);
     retry.onClick.Add(Callback::Of<&Scene_GameOver::OnClick_Play>(&over));
 
