@@ -7,17 +7,14 @@
 #include "core/instance_registry.hpp"
 #include "data/hard_data.hpp"
 #include "data/user_data.hpp"
-#include "engine/backend/sdl/sdl_backend.hpp"
 #include "engine/localization_language.hpp"
 #include "engine/node.hpp"
-#include "engine/platform.hpp"
-#include "engine/prefs.hpp"
-#include "engine/random.hpp"
 #include "engine/runtime.hpp"
 #include "engine/world.hpp"
 #include "menus/scene_main.hpp"
 #include "menus/ui_menu.hpp"
 #include "support/harness.hpp"
+#include "support/sdl_game_runtime.hpp"
 #include "support/temp_dir.hpp"
 
 #include <gtest/gtest.h>
@@ -44,29 +41,7 @@ class LobbyScreenshots : public ::testing::TestWithParam<engine::Language> {
 protected:
     void SetUp() override {
         InstanceRegistry::ResetAll();
-        const fs::path assets = test::Harness::DefaultAssetsDir();
-        engine::SdlOptions sdl;
-        sdl.headless = true;
-        sdl.windowWidth = 720;
-        sdl.windowHeight = 1280;
-        sdl.vsync = false;
-        sdl.fontPath = assets / "fonts" / "unifont.otf";
-
-        engine::PlatformSettings platform;
-        platform.assetsDir = assets;
-        platform.dataDir = test::FreshTempDir() / "data";
-        platform.recordLinksOnly = true;
-        platform.systemLanguage = std::string(engine::LanguageName(GetParam()));  // a first run starts in it
-
-        engine::RuntimeSetup setup;
-        setup.backend = engine::MakeSdlBackend(sdl);
-        setup.prefs = engine::MakeMemoryPrefs();
-        setup.random = std::make_unique<engine::ScriptedRandom>();
-        setup.platform = std::make_unique<engine::Platform>(platform);
-        setup.assetsDir = assets;
-        setup.language = GetParam();
-        runtime = std::make_unique<engine::Runtime>(std::move(setup));
-        RegisterGameScenes(runtime->GetWorld().Catalog());
+        runtime = test::MakeHeadlessSdlGame(GetParam());
     }
     void TearDown() override {
         runtime.reset();

@@ -8,15 +8,12 @@
 #include "core/instance_registry.hpp"
 #include "core/scene_manager.hpp"
 #include "data/user_data.hpp"
-#include "engine/backend/sdl/sdl_backend.hpp"
 #include "engine/localization_language.hpp"
-#include "engine/platform.hpp"
-#include "engine/prefs.hpp"
-#include "engine/random.hpp"
 #include "engine/runtime.hpp"
 #include "engine/world.hpp"
 #include "results/scene_game_over.hpp"
 #include "support/harness.hpp"
+#include "support/sdl_game_runtime.hpp"
 #include "support/temp_dir.hpp"
 
 #include <gtest/gtest.h>
@@ -43,29 +40,7 @@ class GameOverScreenshot : public ::testing::Test {
 protected:
     void SetUp() override {
         InstanceRegistry::ResetAll();
-        const fs::path assets = test::Harness::DefaultAssetsDir();
-        engine::SdlOptions sdl;
-        sdl.headless = true;
-        sdl.windowWidth = 720;
-        sdl.windowHeight = 1280;
-        sdl.vsync = false;
-        sdl.fontPath = assets / "fonts" / "unifont.otf";
-
-        engine::PlatformSettings platform;
-        platform.assetsDir = assets;
-        platform.dataDir = test::FreshTempDir() / "data";
-        platform.recordLinksOnly = true;
-        platform.systemLanguage = std::string(engine::LanguageName(engine::Language::English));
-
-        engine::RuntimeSetup setup;
-        setup.backend = engine::MakeSdlBackend(sdl);
-        setup.prefs = engine::MakeMemoryPrefs();
-        setup.random = std::make_unique<engine::ScriptedRandom>();
-        setup.platform = std::make_unique<engine::Platform>(platform);
-        setup.assetsDir = assets;
-        setup.language = engine::Language::English;
-        runtime = std::make_unique<engine::Runtime>(std::move(setup));
-        RegisterGameScenes(runtime->GetWorld().Catalog());
+        runtime = test::MakeHeadlessSdlGame(engine::Language::English);
     }
     void TearDown() override {
         runtime.reset();
