@@ -61,6 +61,21 @@ private:
     double mMicros = 0.0;
 };
 
+namespace {
+
+// A damaged asset file costs what it holds, not the game: say what could not
+// be read and what that means, then go on.
+template <typename Load>
+void LoadOrWarn(std::string_view consequence, Load&& load) {
+    try {
+        load();
+    } catch (const std::exception& e) {
+        LogWarning("{}; {}", e.what(), consequence);
+    }
+}
+
+}  // namespace
+
 Runtime::Runtime(RuntimeSetup setup)
     : mBackend(std::move(setup.backend)),
       mPrefs(std::move(setup.prefs)),
@@ -81,7 +96,7 @@ Runtime::Runtime(RuntimeSetup setup)
 
     mLocalization = std::make_unique<Localization>();
     if (const fs::path table = assets / "text" / "localization.csv"; !assets.empty() && fs::exists(table))
-        mLocalization->LoadFile(table);
+        LoadOrWarn("texts show their keys", [&] { mLocalization->LoadFile(table); });
     Language language = Language::English;
     if (setup.language) {
         language = *setup.language;
@@ -91,8 +106,10 @@ Runtime::Runtime(RuntimeSetup setup)
     mLocalization->SetLanguage(language);
 
     mAtlases = std::make_unique<Atlases>(mTimedRender.get());
-    if (const fs::path dir = assets / "atlases"; !assets.empty() && fs::is_directory(dir))
-        mAtlases->Load(dir);
+    if (const fs::path dir = assets / "atlases"; !assets.empty() && fs::is_directory(dir)) {
+        for (const fs::path& index : Atlases::ListIndexes(dir))
+            LoadOrWarn("its pictures are not drawn", [&] { mAtlases->LoadIndex(index); });
+    }
     mRenderSystem = std::make_unique<RenderSystem>(*mTimedRender);
 
     mServices.prefs = mPrefs.get();

@@ -14,6 +14,8 @@
 #include "engine/ui/pointer_handler.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/world.hpp"
+#include "engine/services/log_capture.hpp"
+#include "support/harness.hpp"
 #include "support/temp_dir.hpp"
 
 #include <gtest/gtest.h>
@@ -165,14 +167,22 @@ TEST_F(RuntimeAssets, TextTableIsLoadedAndTheLanguageChosen) {
     }
 }
 
-TEST_F(RuntimeAssets, BrokenTextTableStopsStartUpNamingTheFile) {
+TEST_F(RuntimeAssets, DamagedFilesAreNamedAndTheRestStillLoads) {
     WriteTable("key,English,Korean,Japanese\n\"Hello,unterminated\n");
-    try {
-        Runtime runtime(NullSetup(dir));
-        FAIL() << "a broken table must not start";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("localization.csv"), std::string::npos) << e.what();
-    }
+    const fs::path atlases = dir / "atlases";
+    fs::create_directories(atlases);
+    const fs::path shipped = bunstack::test::Harness::DefaultAssetsDir() / "atlases";
+    fs::copy_file(shipped / "character_0.json", atlases / "character_0.json");
+    fs::copy_file(shipped / "character_0.png", atlases / "character_0.png");
+    std::ofstream(atlases / "ui.json") << "{broken";
+
+    bunstack_test::LogCapture log;
+    Runtime runtime(NullSetup(dir));
+    EXPECT_EQ(log.CountContaining("localization.csv"), 1u);
+    EXPECT_EQ(log.CountContaining("ui.json"), 1u);
+    EXPECT_TRUE(runtime.GetAtlases().Has("character_0"));
+    EXPECT_FALSE(runtime.GetAtlases().Has("ui"));
+    EXPECT_EQ(runtime.GetLocalization().Get("Hello"), "Hello");  // keys stand in for texts
 }
 
 TEST_F(RuntimeAssets, MissingFoldersLoadNothing) {
