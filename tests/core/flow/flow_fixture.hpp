@@ -4,8 +4,11 @@
 #include "core/boot_guard.hpp"
 #include "core/callbacks.hpp"
 #include "core/game_scenes.hpp"
+#include "core/gm.hpp"
 #include "core/instance_registry.hpp"
 #include "core/scene_manager.hpp"
+#include "data/user_data.hpp"
+#include "engine/backend/null/null_audio_backend.hpp"
 #include "engine/component.hpp"
 #include "engine/scene.hpp"
 #include "menus/ui_popup.hpp"
@@ -59,12 +62,19 @@ inline void BuildStandIn(engine::Scene& scene) {
     scene.Root().AddChild("Screen").AddComponent<StandInScreen>();
 }
 
-// The game's scenes, a stand-in lobby while the game has none, and a few
+// A stand-in for every screen and overlay the game does not have yet, so a
+// flow that opens one lands somewhere a test can see.
+inline void AddStandInScreens(engine::SceneCatalog& catalog) {
+    for (int i = 0; i < SCENE_NAME_COUNT; ++i) {
+        const std::string scene(GameScenes::NameOf(static_cast<SceneName>(i)));
+        if (!catalog.IndexOf(scene)) catalog.Register(scene, BuildStandIn);
+    }
+}
+
+// The game's scenes (the screens it lacks stay empty entries) and a few
 // stand-in screens the flow can be pointed at.
 inline void RegisterWithStandIns(engine::SceneCatalog& catalog) {
     RegisterGameScenes(catalog);
-    const std::string lobby(GameScenes::NameOf(SceneName::Main));
-    if (!catalog.IndexOf(lobby)) catalog.Register(lobby, BuildStandIn);
     for (std::string_view name : {kMenuA, kMenuB, kOverlay})
         catalog.Register(std::string(name), BuildStandIn);
     catalog.Register(std::string(kHandlers), [](engine::Scene& scene) {
@@ -120,6 +130,13 @@ protected:
 
     SceneManager& Flow() { return *SceneManager::instance(); }
     BackkeyManager& Backkey() { return *BackkeyManager::instance(); }
+    UserData& User() { return *UserData::instance(); }
+    GM& Gm() { return *GM::instance(); }
+    bool Shown(std::string_view path) { return H().Node(path).ActiveSelf(); }
+    // Sounds played so far (every button click plays one).
+    int Clicks() {
+        return dynamic_cast<engine::NullAudioBackend&>(H().Runtime().GetAudioBackend()).PlayCount();
+    }
 
     test::Harness::Settings settings;
     std::unique_ptr<test::Harness> harness;

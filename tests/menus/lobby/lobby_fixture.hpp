@@ -39,12 +39,7 @@ inline void RegisterLobbyGame(engine::SceneCatalog& catalog, platform::ScriptedG
         services = scripted.get();
         bootRoot.AddChild("GameCenter").AddComponent<GameCenter>(std::move(scripted), GameCenter::Ids{});
     });
-    constexpr std::array kOthers = {SceneName::Play, SceneName::MakeMyBurger, SceneName::Character,
-                                    SceneName::MakeComplete, SceneName::BurgerDrops};
-    for (SceneName name : kOthers) {
-        const std::string scene(GameScenes::NameOf(name));
-        if (!catalog.IndexOf(scene)) catalog.Register(scene, flow_test::BuildStandIn);
-    }
+    flow_test::AddStandInScreens(catalog);
 }
 
 // Boots past the loading screen into the lobby.
@@ -59,12 +54,6 @@ protected:
 
     Scene_Main* Lobby() { return Scene_Main::instance(); }
     UI_Menu& Menu() { return *H().Node(kMenu).GetComponent<UI_Menu>(); }
-    UserData& User() { return *UserData::instance(); }
-    GM& Gm() { return *GM::instance(); }
-    bool Shown(std::string_view path) { return H().Node(path).ActiveSelf(); }
-    int Clicks() {
-        return dynamic_cast<engine::NullAudioBackend&>(H().Runtime().GetAudioBackend()).PlayCount();
-    }
 
     std::string UnlockText() {
         return H().World().GetServices().GetLocalization().Get(text_keys::kCommentUnlockGuide);

@@ -53,12 +53,7 @@ inline void RegisterGame(engine::SceneCatalog& catalog, Doubles& doubles) {
         services.gameServices = std::move(center);
         AddPlatformServices(bootRoot, std::move(services));
     });
-    constexpr std::array kOthers = {SceneName::MakeMyBurger, SceneName::Character, SceneName::MakeComplete,
-                                    SceneName::BurgerDrops};
-    for (SceneName name : kOthers) {
-        const std::string scene(GameScenes::NameOf(name));
-        if (!catalog.IndexOf(scene)) catalog.Register(scene, flow_test::BuildStandIn);
-    }
+    flow_test::AddStandInScreens(catalog);
 }
 
 // Boots past the loading screen into the lobby; each test then ends a game.
@@ -81,14 +76,9 @@ protected:
     }
 
     Scene_GameOver& Over() { return *Scene_GameOver::instance(); }
-    UserData& User() { return *UserData::instance(); }
-    GM& Gm() { return *GM::instance(); }
     UI_Popup& Popup() { return *UI_Popup::instance(); }
-    bool Shown(std::string_view path) { return H().Node(path).ActiveSelf(); }
+    using FlowTest::Shown;
     bool Shown(const engine::Ref<engine::Node>& node) { return node->ActiveSelf(); }
-    int Clicks() {
-        return dynamic_cast<engine::NullAudioBackend&>(H().Runtime().GetAudioBackend()).PlayCount();
-    }
     int InterstitialShows() const {
         const platform::ScriptedInterstitialAd* ad = doubles.primary->Interstitial();
         return ad ? ad->shows : 0;
