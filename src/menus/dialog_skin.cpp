@@ -6,29 +6,17 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/localize.hpp"
 #include "engine/ui/sprite.hpp"
+#include "menus/screen_kit.hpp"
 
 namespace bunstack {
 
 namespace {
 
+using screen_kit::AddNode;
+using screen_kit::AddSliced;
+
 constexpr engine::Vec2 kCanvas{720.0f, 1280.0f};
 constexpr float kVeilAlpha = 0.55f;
-
-engine::Node& AddNode(engine::Node& parent, const std::string& name, engine::Vec2 at) {
-    engine::Node& node = parent.AddChild(name);
-    node.position = {at.x, at.y, 0.0f};
-    return node;
-}
-
-engine::Sprite& AddSliced(engine::Node& node, std::string_view sprite, engine::Vec2 size, int depth) {
-    auto& picture = node.AddComponent<engine::Sprite>();
-    picture.SetSprite(std::string(ui_sprites::kAtlas), std::string(sprite));
-    picture.type = engine::Sprite::Type::Sliced;
-    picture.pixelSize = DialogSkin::PIXEL;
-    picture.SetSize(size);
-    picture.depth = depth;
-    return picture;
-}
 
 }  // namespace
 
