@@ -63,7 +63,9 @@ TEST_F(PlaySceneTest, MatchesStackTheBurgerPayTheCoinsAndStartTheNext) {
     EXPECT_FALSE(banner.ActiveSelf());
     EXPECT_EQ(GM::instance()->burger, order);
     EXPECT_EQ(GM::instance()->burgerLength, 3);
-    // No showcase in the game yet: the next burger follows straight away.
+    // The showcase plays the burger back; the next burger follows when it is done.
+    EXPECT_EQ(Play().playScore(), 1);
+    for (int frame = 0; frame < 60 * 20 && Play().playScore() == 1; ++frame) H().StepFrames(1);
     EXPECT_EQ(Play().playScore(), 2);
     EXPECT_EQ(Play().burgerLength(), Tables().GetBurgerLength(2));
     EXPECT_EQ(Model().nowMatchIndex(), 0);
@@ -134,6 +136,7 @@ TEST_F(PlaySceneTest, APressOnTheSameLayerInTheFrameOfAMatchIsDropped) {
     EXPECT_EQ(Play().failedTileIndex, -1);
     EXPECT_GE(Play().NowTime(), before - test::Harness::kFrameSeconds - 1e-4f);
     H().StepSeconds(Scene_Play::BANNER_SECONDS + 0.1f);
+    for (int frame = 0; frame < 60 * 20 && Play().playScore() == 1; ++frame) H().StepFrames(1);  // the showcase
     EXPECT_EQ(Play().playScore(), 2);
     EXPECT_EQ(UserData::instance()->coin(), coinsBefore + Tables().GetCoin_Stage(1));
 }

@@ -1,0 +1,12 @@
+#include "results/bg_button.hpp"
+
+#include "results/scene_make_complete.hpp"
+
+namespace bunstack {
+
+void Bg_Button::OnPress(bool down) {
+    if (!down) return;
+    if (Scene_MakeComplete* showcase = Scene_MakeComplete::instance()) showcase->OnClick_BgButton();
+}
+
+}  // namespace bunstack

@@ -1,0 +1,373 @@
+#include "results/scene_make_complete.hpp"
+
+#include "characters/character_animation_helper.hpp"
+#include "core/backkey_manager.hpp"
+#include "core/boot_guard.hpp"
+#include "core/food_names.hpp"
+#include "core/gm.hpp"
+#include "core/scene_manager.hpp"
+#include "core/text_keys.hpp"
+#include "data/user_data.hpp"
+#include "engine/localization.hpp"
+#include "engine/node.hpp"
+#include "engine/services.hpp"
+#include "engine/tween/tween_alpha.hpp"
+#include "engine/tween/tween_position.hpp"
+#include "engine/tween/tween_scale.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/ui/sprite.hpp"
+#include "engine/world.hpp"
+#include "menus/ui_popup.hpp"
+#include "services/game_center.hpp"
+#include "sound/sound_manager.hpp"
+
+#include <algorithm>
+#include <string>
+
+namespace bunstack {
+
+namespace {
+
+void PlaySound(EFFECT_ID id) {
+    if (SoundManager* sound = SoundManager::instance()) sound->Play(id);
+}
+
+PlayMode Mode() {
+    const GM* gm = GM::instance();
+    return gm ? gm->mode : PlayMode::Main;
+}
+
+bool IsReplay(PlayMode mode) {
+    return mode == PlayMode::BestBurgerView || mode == PlayMode::MyBurgerView;
+}
+
+void Restart(engine::Tweener& tween) {
+    tween.ResetToBeginning();
+    tween.PlayForward();
+}
+
+void ShowNode(const engine::Ref<engine::Node>& node, bool shown) {
+    if (engine::Node* target = node.Get()) target->SetActive(shown);
+}
+
+int Advance(int slot, std::size_t ring) {
+    return ring == 0 ? 0 : (slot + 1) % static_cast<int>(ring);
+}
+
+}  // namespace
+
+void Scene_MakeComplete::Awake() {
+    BootGuard::Check(*this);
+    RegisterOrDestroy(*this);
+}
+
+void Scene_MakeComplete::Start() {
+    // Hidden until a burger is handed over.
+    if (!IsSequenceRunning("PlaySequence")) SetShown(false);
+}
+
+void Scene_MakeComplete::OnDisable() {
+    if (mBlocking)
+        if (BackkeyManager* back = BackkeyManager::instance())
+            back->RemoveBackkeyCallback(Callback::Of<&Scene_MakeComplete::OnClick_Blocking>(this));
+    mBlocking = false;
+}
+
+bool Scene_MakeComplete::IsShown() const {
+    const engine::Node* view = _view.Get();
+    return view && view->ActiveSelf();
+}
+
+void Scene_MakeComplete::SetShown(bool shown) {
+    if (engine::Node* view = _view.Get()) view->SetActive(shown);
+    if (shown == mBlocking) return;
+    BackkeyManager* back = BackkeyManager::instance();
+    if (!back) return;
+    const Callback blocking = Callback::Of<&Scene_MakeComplete::OnClick_Blocking>(this);
+    if (shown)
+        back->RegisterBackkeyCallback(blocking);
+    else
+        back->RemoveBackkeyCallback(blocking);
+    mBlocking = shown;
+}
+
+void Scene_MakeComplete::Play(int stage, int burgerLength, std::span<const BurgerInfo> burger, int character,
+                              Callback callback) {
+    StopSequence("PlaySequence");
+    SetShown(true);
+    ShowNode(_myburgerEnd, false);
+    ShowNode(_replayEnd, false);
+    mBurgerLength = std::clamp(burgerLength, 0, static_cast<int>(burger.size()));
+    mBurger.assign(burger.begin(), burger.begin() + mBurgerLength);
+    PrepareStack();
+    SetRecordLabel(stage);
+    mCharacter = character;
+    if (engine::Label* score = _score.Get()) score->SetText(std::to_string(stage));
+    mCallback = std::move(callback);
+    StartSequence("PlaySequence", PlaySequence());
+}
+
+void Scene_MakeComplete::SetRecordLabel(int stage) {
+    engine::Label* label = _new.Get();
+    if (!label) return;
+    UserData* user = UserData::instance();
+    switch (Mode()) {
+        case PlayMode::Play: {
+            const int best = user ? user->bestScore() : 0;
+            if (stage < best) {
+                label->color = _plainColor;
+                label->SetText("");
+            } else {
+                label->color = _recordColor;
+                label->SetText(stage == best ? "BEST" : "NEW");
+            }
+            break;
+        }
+        case PlayMode::MakeMyBurger:
+            if (user) user->SetMyBestScore(mBurgerLength);
+            if (GameCenter* center = GameCenter::instance())
+                center->CheckAndReportScore(GameCenter::Leaderboard::MyBurger, mBurgerLength);
+            label->SetText("SPECIAL");
+            break;
+        case PlayMode::BestBurgerView:
+            label->color = _recordColor;
+            label->SetText("BEST");
+            break;
+        case PlayMode::MyBurgerView:
+            label->SetText("SPECIAL");
+            break;
+        default:
+            break;
+    }
+}
+
+// Stack ----------------------------------------------------------------------
+
+engine::Sprite* Scene_MakeComplete::StackSlot(int slot) const {
+    if (_stack.empty()) return nullptr;
+    return _stack[static_cast<std::size_t>(slot) % _stack.size()].Get();
+}
+
+void Scene_MakeComplete::Prepare(engine::Sprite& sprite, int layer, float y) {
+    const BurgerInfo& info = mBurger[static_cast<std::size_t>(layer)];
+    sprite.SetSprite(_stackAtlas, FoodPictureName(info, FOODVIEW_TYPE::Stack));
+    sprite.MakePixelPerfect(ONE_PIXEL_SIZE);
+    sprite.depth = layer;
+    sprite.GetNode().position = {0.0f, y, 0.0f};
+}
+
+void Scene_MakeComplete::PrepareStack() {
+    mNowMatchIndex = 0;
+    mNowSumPixelCount = 0;
+    mNowStackIndex = mNowBurgerViewIndex = mMatchStackIndex = 0;
+    mPreviousMovePixelCount = MAX_PIXEL_VIEW - MOVE_PIXEL_VIEW;
+    if (engine::Node* burger = _burger.Get()) {
+        burger->position = {};
+        burger->scale = {1.0f, 1.0f};
+        if (auto* scroll = burger->GetComponent<engine::TweenPosition>()) scroll->SetEnabled(false);
+        if (auto* pop = burger->GetComponent<engine::TweenScale>()) pop->SetEnabled(false);
+    }
+    for (const engine::Ref<engine::Sprite>& sprite : _stack)
+        if (engine::Sprite* target = sprite.Get()) target->GetNode().SetActive(false);
+    for (const engine::Ref<engine::Node>& effect : _effect) ShowNode(effect, false);
+
+    int total = STACK_MARGIN;
+    for (const BurgerInfo& layer : mBurger) total += layer.yPixelSize();
+    int placed = total;
+    int budget = total;
+    if (total > MAX_PIXEL_VIEW) {
+        placed = REAL_MAX_PIXEL_VIEW;
+        budget = REAL_MAX_PIXEL_VIEW + REAL_MAX_PIXEL_VIEW / 3;
+    }
+    mNowStackY = FOR_CENTER_PIVOT - ONE_PIXEL_SIZE * static_cast<float>(placed) * 0.5f;
+    if (engine::Node* plate = _plate.Get()) plate->position = {0.0f, mNowStackY, 0.0f};
+    // The character stands at the plate's foot, whatever the burger's height.
+    engine::Node* burger = _burger.Get();
+    if (CharacterAnimationHelper* character = _character.Get(); character && burger && burger->Parent())
+        character->GetNode().position.y = burger->Parent()->position.y + mNowStackY - _characterBelowPlate;
+
+    float y = mNowStackY;
+    int height = 0;
+    while (mNowBurgerViewIndex < mBurgerLength) {
+        const int size = mBurger[static_cast<std::size_t>(mNowBurgerViewIndex)].yPixelSize();
+        if (engine::Sprite* sprite = StackSlot(mNowStackIndex)) Prepare(*sprite, mNowBurgerViewIndex, y);
+        mNowStackIndex = Advance(mNowStackIndex, _stack.size());
+        ++mNowBurgerViewIndex;
+        height += size;
+        if (height >= budget) break;
+        y += ONE_PIXEL_SIZE * static_cast<float>(size);
+    }
+}
+
+void Scene_MakeComplete::StackUp() {
+    const BurgerInfo& layer = mBurger[static_cast<std::size_t>(mNowMatchIndex)];
+    if (engine::Sprite* sprite = StackSlot(mMatchStackIndex)) {
+        engine::Node& node = sprite->GetNode();
+        if (auto* drop = node.GetComponent<engine::TweenPosition>()) {
+            drop->from = {0.0f, mNowStackY + DROP_HEIGHT, 0.0f};
+            drop->to = {0.0f, mNowStackY, 0.0f};
+            Restart(*drop);
+        } else {
+            node.position = {0.0f, mNowStackY, 0.0f};
+        }
+        node.SetActive(true);
+    }
+    mMatchStackIndex = Advance(mMatchStackIndex, _stack.size());
+    mNowSumPixelCount += layer.yPixelSize();
+    mNowStackY += ONE_PIXEL_SIZE * static_cast<float>(layer.yPixelSize());
+}
+
+void Scene_MakeComplete::OnFinish_Stack_Effect(engine::Node& trans) {
+    PlaySound(EFFECT_ID::MATCH_TILE);
+    if (_effect.empty()) return;
+    if (engine::Node* effect = _effect[static_cast<std::size_t>(mNowEffectIndex) % _effect.size()].Get()) {
+        effect->position = trans.position;
+        effect->SetActive(true);
+        if (auto* scale = effect->GetComponent<engine::TweenScale>()) Restart(*scale);
+        if (auto* fade = effect->GetComponent<engine::TweenAlpha>()) Restart(*fade);
+    }
+    mNowEffectIndex = Advance(mNowEffectIndex, _effect.size());
+}
+
+void Scene_MakeComplete::MoveBurgerView() {
+    if (mNowSumPixelCount <= MAX_PIXEL_VIEW || mNowSumPixelCount - mPreviousMovePixelCount <= MOVE_PIXEL_VIEW)
+        return;
+    if (engine::Node* burger = _burger.Get()) {
+        const engine::Vec3 at = burger->position;
+        const engine::Vec3 down{0.0f, at.y - ONE_PIXEL_SIZE * static_cast<float>(MOVE_PIXEL_VIEW), 0.0f};
+        if (auto* scroll = burger->GetComponent<engine::TweenPosition>()) {
+            scroll->from = at;
+            scroll->to = down;
+            Restart(*scroll);
+        } else {
+            burger->position = down;
+        }
+    }
+    const int ring = static_cast<int>(_stack.size());
+    for (int counter = 0; counter < MOVE_PIXEL_VIEW && mNowBurgerViewIndex < mBurgerLength;) {
+        const int below = mNowBurgerViewIndex - 1;
+        const int belowSize = below >= 0 ? mBurger[static_cast<std::size_t>(below)].yPixelSize() : 0;
+        const engine::Sprite* previous = ring > 0 ? StackSlot((mNowStackIndex + ring - 1) % ring) : nullptr;
+        const float y = (previous ? previous->GetNode().position.y : mNowStackY) +
+                        ONE_PIXEL_SIZE * static_cast<float>(belowSize);
+        if (engine::Sprite* sprite = StackSlot(mNowStackIndex)) {
+            Prepare(*sprite, mNowBurgerViewIndex, y);
+            sprite->GetNode().SetActive(false);
+        }
+        ++mNowBurgerViewIndex;
+        mNowStackIndex = Advance(mNowStackIndex, _stack.size());
+        counter += belowSize;
+        if (belowSize == 0) break;  // a burger without layers under it: nothing more to prepare
+    }
+    mPreviousMovePixelCount += MOVE_PIXEL_VIEW;
+}
+
+// Playback -------------------------------------------------------------------
+
+void Scene_MakeComplete::ShowCharacter() {
+    CharacterAnimationHelper* character = _character.Get();
+    if (!character) return;
+    engine::Node& node = character->GetNode();
+    node.SetActive(true);
+    if (auto* fade = node.GetComponent<engine::TweenAlpha>()) {
+        fade->ResetToBeginning();
+        fade->PlayForward();
+    }
+    character->InitIndex();
+    character->SetEnabled(false);
+    character->SetCharacter(mCharacter);
+}
+
+void Scene_MakeComplete::RunCharacter(bool run) {
+    if (CharacterAnimationHelper* character = _character.Get()) character->SetEnabled(run);
+}
+
+engine::Sequence Scene_MakeComplete::PlaySequence() {
+    co_await engine::EndOfFrame();
+    ShowCharacter();
+    co_await engine::Seconds(0.5f);
+    RunCharacter(true);
+    co_await engine::Seconds(1.5f);
+    RunCharacter(false);
+    while (mNowMatchIndex < mBurgerLength) {
+        StackUp();
+        ++mNowMatchIndex;
+        co_await engine::Seconds(LAYER_SECONDS);
+        MoveBurgerView();
+    }
+    co_await engine::Seconds(1.0f);
+    if (engine::Node* burger = _burger.Get())
+        if (auto* pop = burger->GetComponent<engine::TweenScale>()) {
+            Restart(*pop);
+            pop->SetEnabled(true);
+        }
+    co_await engine::Seconds(0.2f);
+    PlaySound(EFFECT_ID::OK);
+    co_await engine::Seconds(1.8f);
+
+    const PlayMode mode = Mode();
+    if (mode == PlayMode::Play) {
+        const UserData* user = UserData::instance();
+        const engine::Label* score = _score.Get();
+        const bool third = score && score->Text() == std::to_string(SKIP_GUIDE_STAGE);
+        UI_Popup* popup = UI_Popup::instance();
+        if (third && user && user->bestScore() < SKIP_GUIDE_STAGE && popup) {
+            popup->OpenWithOkButton(
+                GetWorld().GetServices().GetLocalization().Get(text_keys::kCommentSkipGuide),
+                Callback::Of<&Scene_MakeComplete::Callback_SkipGuide_Ok>(this),
+                Callback::Of<&Scene_MakeComplete::Callback_SkipGuide_Close>(this));
+            co_await engine::Until{[this] { return mSkipPopupClosed; }, SKIP_POLL_SECONDS};
+        }
+        if (engine::TweenAlpha* end = _end.Get()) {
+            end->SetEnabled(true);
+            end->PlayForward();
+        }
+        co_await engine::Seconds(1.0f);
+        if (mCallback) mCallback();
+        if (CharacterAnimationHelper* character = _character.Get()) character->GetNode().SetActive(false);
+        if (engine::Node* burger = _burger.Get())
+            if (auto* pop = burger->GetComponent<engine::TweenScale>()) pop->SetEnabled(false);
+        if (engine::TweenAlpha* end = _end.Get()) {
+            end->ResetToBeginning();
+            end->SetEnabled(false);
+        }
+        SetShown(false);
+    } else if (mode == PlayMode::MakeMyBurger) {
+        ShowNode(_myburgerEnd, true);
+    } else if (IsReplay(mode)) {
+        ShowNode(_replayEnd, true);
+        ShowCharacter();
+        co_await engine::Seconds(0.5f);
+        RunCharacter(true);
+    }
+}
+
+void Scene_MakeComplete::CloseSkipGuide() {
+    if (UI_Popup* popup = UI_Popup::instance()) popup->OnClose();
+    mSkipPopupClosed = true;
+}
+
+void Scene_MakeComplete::Callback_SkipGuide_Ok() {
+    if (UserData* user = UserData::instance()) user->SetIsMakeCompleteSkip(true);
+    CloseSkipGuide();
+}
+
+void Scene_MakeComplete::Callback_SkipGuide_Close() {
+    CloseSkipGuide();
+}
+
+// Buttons --------------------------------------------------------------------
+
+void Scene_MakeComplete::OnClick_Home() {
+    PlaySound(EFFECT_ID::BUTTON_CLICK);
+    if (SceneManager* flow = SceneManager::instance()) flow->LoadMenu(SceneName::Main);
+}
+
+void Scene_MakeComplete::OnClick_BgButton() {
+    const engine::Node* replayEnd = _replayEnd.Get();
+    if (!IsReplay(Mode()) || !replayEnd || !replayEnd->ActiveSelf()) return;
+    PlaySound(EFFECT_ID::BUTTON_CLICK);
+    if (SceneManager* flow = SceneManager::instance()) flow->UnloadScene(SceneName::MakeComplete);
+}
+
+}  // namespace bunstack

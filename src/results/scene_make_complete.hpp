@@ -1,0 +1,125 @@
+#pragma once
+
+#include "core/burger_info.hpp"
+#include "core/callbacks.hpp"
+#include "core/singleton.hpp"
+#include "engine/component.hpp"
+#include "engine/math.hpp"
+#include "engine/ref.hpp"
+#include "engine/sequence.hpp"
+#include "play/showcase_view.hpp"
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Label;
+class Node;
+class Scene;
+class Sprite;
+class TweenAlpha;
+}  // namespace engine
+
+namespace bunstack {
+
+class CharacterAnimationHelper;
+
+// Plays a finished burger back: the character animates, the layers drop onto
+// the plate from the bottom bun up, the view scrolls down under a tall
+// burger, the burger pops and a label tells whether it is a record. In Play
+// mode it then calls back and hides; in the other modes it leaves an end
+// panel up. The controller sits on the scene's root, which stays active so
+// the play scene can find it; `_view` is what is shown and hidden.
+class Scene_MakeComplete : public engine::Component,
+                           public Singleton<Scene_MakeComplete>,
+                           public ShowcaseView {
+public:
+    static constexpr float ONE_PIXEL_SIZE = 7.87f;
+    static constexpr int MAX_PIXEL_VIEW = 69;
+    static constexpr int REAL_MAX_PIXEL_VIEW = 76;
+    static constexpr int MOVE_PIXEL_VIEW = 15;
+    static constexpr float FOR_CENTER_PIVOT = 31.48f;
+    // Room left under and over the layers when a burger's height is measured.
+    static constexpr int STACK_MARGIN = 5;
+    static constexpr float DROP_HEIGHT = 200.0f;
+
+    static constexpr float LAYER_SECONDS = 0.5f;
+    static constexpr float SKIP_POLL_SECONDS = 0.1f;
+    static constexpr int SKIP_GUIDE_STAGE = 3;
+
+    // Scene content.
+    engine::Ref<engine::Node> _view;
+    engine::Ref<CharacterAnimationHelper> _character;  // its node fades in with a TweenAlpha
+    engine::Ref<engine::Label> _score;
+    engine::Ref<engine::Label> _new;
+    engine::Ref<engine::TweenAlpha> _end;
+    engine::Ref<engine::Node> _myburgerEnd;
+    engine::Ref<engine::Node> _replayEnd;
+    engine::Ref<engine::Node> _burger;                // a TweenPosition scrolls it, a TweenScale pops it
+    engine::Ref<engine::Node> _plate;                 // in _burger, under the bottom layer
+    std::vector<engine::Ref<engine::Sprite>> _stack;  // each drops with a TweenPosition
+    std::vector<engine::Ref<engine::Node>> _effect;   // each bursts with a TweenScale and a TweenAlpha
+    std::string _stackAtlas = "stack";
+    float _characterBelowPlate = 40.0f;
+    engine::Color _recordColor = engine::Color::Hex(0xE5483B);
+    engine::Color _plainColor = engine::Color::Hex(0x000000);
+
+    // The showcase scene (SceneName::MakeComplete), laid out and wired.
+    static void BuildScene(engine::Scene& scene);
+
+    void Play(int stage, int burgerLength, std::span<const BurgerInfo> burger, int character,
+              Callback callback) override;
+
+    const Burger& burger() const { return mBurger; }
+    int burgerLength() const { return mBurgerLength; }
+
+    void OnClick_Home();
+    void OnClick_BgButton();
+    void OnFinish_Stack_Effect(engine::Node& trans);
+    void OnClick_Blocking() {}
+
+    bool IsShown() const;
+    bool skipPopupClosed() const { return mSkipPopupClosed; }
+    int nowSumPixelCount() const { return mNowSumPixelCount; }
+    int nowMatchIndex() const { return mNowMatchIndex; }
+    int nowBurgerViewIndex() const { return mNowBurgerViewIndex; }
+    float nowStackY() const { return mNowStackY; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDisable() override;
+
+private:
+    void SetShown(bool shown);
+    void SetRecordLabel(int stage);
+    void PrepareStack();
+    void Prepare(engine::Sprite& sprite, int layer, float y);
+    void StackUp();
+    void MoveBurgerView();
+    engine::Sprite* StackSlot(int slot) const;
+    engine::Sequence PlaySequence();
+    void ShowCharacter();
+    void RunCharacter(bool run);
+    void CloseSkipGuide();
+    void Callback_SkipGuide_Ok();
+    void Callback_SkipGuide_Close();
+
+    Callback mCallback;
+    Burger mBurger;
+    int mBurgerLength = 0;
+    int mCharacter = 0;
+    bool mSkipPopupClosed = false;
+    bool mBlocking = false;  // OnClick_Blocking is on the back-key stack
+    int mNowStackIndex = 0;
+    int mMatchStackIndex = 0;
+    int mNowBurgerViewIndex = 0;
+    int mNowMatchIndex = 0;
+    int mNowSumPixelCount = 0;
+    int mPreviousMovePixelCount = MAX_PIXEL_VIEW - MOVE_PIXEL_VIEW;
+    float mNowStackY = 0.0f;
+    int mNowEffectIndex = 0;
+};
+
+}  // namespace bunstack
