@@ -237,7 +237,7 @@ TEST_F(GameOverTest, TheButtonsAndTheBackKeyLeaveForTheirScreens) {
         {"back key", [](test::Harness& h) { h.BackKey(); }, SceneName::Main, PlayMode::Main},
         {"play", [](test::Harness& h) { h.Tap(kPlay); }, SceneName::Play, PlayMode::Play},
         {"characters", [](test::Harness& h) { h.Tap(kCharacterButton); }, SceneName::Character,
-         PlayMode::GameOver},
+         PlayMode::Character},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

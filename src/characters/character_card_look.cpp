@@ -1,0 +1,21 @@
+#include "characters/character_card_look.hpp"
+
+namespace bunstack {
+
+namespace {
+
+constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
+
+}  // namespace
+
+CharacterCardLook CharacterCardLook::For(bool owned, bool selected, const CharacterCardColors& colors) {
+    if (!owned) {
+        // A locked character stands still, in grey, on its first picture.
+        return {colors.gray, kBlack, false, colors.gray, "LOCKED", false, true, false};
+    }
+    if (selected) return {colors.brown, kWhite, false, colors.green, "NOW", true, false, true};
+    return {kWhite, kBlack, true, colors.brown, "SELECT", true, false, true};
+}
+
+}  // namespace bunstack

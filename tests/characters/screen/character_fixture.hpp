@@ -1,0 +1,113 @@
+#pragma once
+
+#include "characters/scene_character.hpp"
+#include "core/flow/flow_fixture.hpp"
+#include "core/text_keys.hpp"
+#include "data/hard_data.hpp"
+#include "data/user_data.hpp"
+#include "engine/localization.hpp"
+#include "engine/localization_format.hpp"
+#include "engine/node.hpp"
+#include "engine/random.hpp"
+#include "engine/services.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/label.hpp"
+#include "menus/ui_popup.hpp"
+#include "results/game_over/game_over_fixture.hpp"
+#include "services/game_center.hpp"
+#include "services/platform_services.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace bunstack::character_test {
+
+inline constexpr const char* kScreen = "Character/Screen";
+inline constexpr const char* kHome = "Character/Screen/HomeButton";
+inline constexpr const char* kLeft = "Character/Screen/LeftButton";
+inline constexpr const char* kRight = "Character/Screen/RightButton";
+inline constexpr const char* kSelect = "Character/Screen/SelectButton";
+inline constexpr const char* kPortal = "Character/Screen/PortalButton";
+
+// The whole game on scripted ad networks and signed-in game services whose
+// achievements have names of their own, so a report says which one it was.
+inline void RegisterRosterGame(engine::SceneCatalog& catalog, game_over_test::Doubles& doubles) {
+    RegisterGameScenes(catalog, [&doubles](engine::Node& bootRoot) {
+        PlatformServices services;
+        auto primary = std::make_unique<platform::ScriptedPrimaryAdNetwork>();
+        auto video = std::make_unique<platform::ScriptedVideoAdNetwork>();
+        auto center = std::make_unique<platform::ScriptedGameServices>();
+        center->completeAtOnce = true;
+        center->authenticated = true;
+        doubles = {primary.get(), video.get(), center.get()};
+        services.primaryAds = std::move(primary);
+        services.videoAds = std::move(video);
+        services.gameServices = std::move(center);
+        for (std::size_t i = 0; i < services.ids.achievements.size(); ++i)
+            services.ids.achievements[i] = "achievement_" + std::to_string(i);
+        for (std::size_t i = 0; i < services.ids.leaderboards.size(); ++i)
+            services.ids.leaderboards[i] = "leaderboard_" + std::to_string(i);
+        AddPlatformServices(bootRoot, std::move(services));
+    });
+    flow_test::AddStandInScreens(catalog);
+}
+
+class CharacterTest : public flow_test::FlowTest {
+protected:
+    void SetUp() override {
+        harness = std::make_unique<test::Harness>(
+            [this](engine::SceneCatalog& catalog) { RegisterRosterGame(catalog, doubles); }, settings);
+        BootPastLoading();
+    }
+
+    // Opens the roster the way the lobby's button does.
+    void OpenRoster() {
+        Flow().LoadMenu(SceneName::Character);
+        H().StepFrames(3);
+        ASSERT_NE(Scene_Character::instance(), nullptr);
+    }
+
+    void Own(int id) { User().SetChUnlock(id); }
+    void OwnAll() {
+        for (int id = 0; id < UserData::CHARACTER_MAX; ++id) Own(id);
+    }
+
+    Scene_Character& Roster() { return *Scene_Character::instance(); }
+    UI_Popup& Popup() { return *UI_Popup::instance(); }
+    const engine::Localization& Texts() { return H().World().GetServices().GetLocalization(); }
+    std::string CharacterText(int id) {
+        return Texts().Get(engine::FormatPattern(text_keys::kCharacterKeyPattern, {std::to_string(id)}));
+    }
+    std::string SelectCaption() {
+        return Roster()._select->GetNode().Children().front()->GetComponent<engine::Label>()->Text();
+    }
+    using FlowTest::Shown;
+    bool Shown(const engine::Ref<engine::Node>& node) { return node->ActiveInHierarchy(); }
+
+    // The summon question answered yes, with the draw scripted to land on id.
+    void SummonDrawing(int id) {
+        H().Tap(kPortal);
+        H().Random().QueueInt(id);
+        Popup().OnClick_OpenWithOkButton();
+    }
+
+    // Closes the result message as a player would: the first close only
+    // completes the typing.
+    void CloseMessage() {
+        Popup().OnClick_Close();
+        if (Popup().IsShown(POPUP_TYPE::TextOnly)) Popup().OnClick_Close();
+        H().StepFrames(1);
+    }
+
+    std::vector<std::string> AchievementReports() {
+        std::vector<std::string> ids;
+        for (const auto& call : doubles.services->Reports(platform::ScriptedGameServices::Kind::Progress))
+            ids.push_back(call.id);
+        return ids;
+    }
+
+    game_over_test::Doubles doubles;
+};
+
+}  // namespace bunstack::character_test
