@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/component.hpp"
+#include "engine/ref.hpp"
+
+namespace engine {
+class Slider;
+class Sprite;
+}  // namespace engine
+
+namespace bunstack {
+
+// Shows a slider's value as a 9-slice bar growing from its left end, so the
+// bar's rounded ends keep their pixels at any value.
+class SliderBarFill : public engine::Component {
+public:
+    // Scene content: the slider, and the bar (pivot on its left edge).
+    engine::Ref<engine::Slider> _slider;
+    engine::Ref<engine::Sprite> _fill;
+    float fullWidth = 0.0f;
+
+protected:
+    void Update(float dt) override;
+};
+
+}  // namespace bunstack

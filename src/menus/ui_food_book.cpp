@@ -1,0 +1,196 @@
+#include "menus/ui_food_book.hpp"
+
+#include "core/backkey_manager.hpp"
+#include "core/food_names.hpp"
+#include "core/gm.hpp"
+#include "core/text_keys.hpp"
+#include "data/user_data.hpp"
+#include "engine/localization.hpp"
+#include "engine/node.hpp"
+#include "engine/services.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/ui/localize.hpp"
+#include "engine/ui/sprite.hpp"
+#include "engine/world.hpp"
+#include "menus/info_tile.hpp"
+#include "menus/scene_main.hpp"
+#include "menus/ui_menu.hpp"
+#include "menus/ui_tile_info.hpp"
+#include "play/ui_tile.hpp"
+#include "sound/sound_manager.hpp"
+
+#include <charconv>
+#include <stdexcept>
+#include <string>
+
+namespace bunstack {
+
+namespace {
+
+constexpr engine::Color kOpaqueWhite{1.0f, 1.0f, 1.0f, 1.0f};
+// Ingredient pictures in the grid, canvas units per art pixel before the grid's own scale.
+constexpr float kTileIconScale = 5.0f;
+
+void PlayClick() {
+    if (SoundManager* sound = SoundManager::instance()) sound->Play(EFFECT_ID::BUTTON_CLICK);
+}
+
+engine::Color DisableColor() {
+    const GM* gm = GM::instance();
+    return gm ? gm->_disableColor : engine::Color{0.5f, 0.5f, 0.5f, 1.0f};
+}
+
+int FoodCount(FOOD_TYPE type) {
+    const GM* gm = GM::instance();
+    return gm ? gm->foodIndexLength[static_cast<std::size_t>(ToInt(type))] : 0;
+}
+
+// The category's record, or nullptr before the profile has a food book.
+const FoodInfo* Record(FOOD_TYPE type) {
+    UserData* user = UserData::instance();
+    if (!user) return nullptr;
+    const auto slot = static_cast<std::size_t>(ToInt(type));
+    return slot < user->foodbook().size() ? &user->foodbook()[slot] : nullptr;
+}
+
+bool Unlocked(const FoodInfo* record, int index) {
+    return record && index >= 0 && index < FOOD_INDEX_MAX &&
+           record->isUnlocked[static_cast<std::size_t>(index)];
+}
+
+bool Clicked(const FoodInfo* record, int index) {
+    return record && index >= 0 && index < FOOD_INDEX_MAX &&
+           record->isClicked[static_cast<std::size_t>(index)];
+}
+
+// The tab's button face and its first child's picture, in one colour.
+void PaintTab(engine::Button* tab, engine::Color color) {
+    if (!tab) return;
+    tab->SetColor(engine::Button::State::Normal, color);
+    const auto& children = tab->GetNode().Children();
+    if (children.empty()) return;
+    if (auto* picture = children.front()->GetComponent<engine::Sprite>()) picture->color = color;
+}
+
+FOOD_TYPE TypeOfTab(const engine::Node& tab) {
+    const std::string& name = tab.Name();
+    int value = -1;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), value);
+    if (error != std::errc() || end != name.data() + name.size() || !IsFoodType(value))
+        throw std::invalid_argument("UI_FoodBook: tab '" + name + "' is not named after a food type");
+    return static_cast<FOOD_TYPE>(value);
+}
+
+}  // namespace
+
+// On first activation rather than at Start: Start comes a frame later, and
+// the grid would be drawn once with every tile on the first one.
+void UI_FoodBook::Awake() {
+    selectedMenu = _typeMenu.empty() ? engine::Ref<engine::Button>() : _typeMenu.front();
+    for (const auto& tab : _typeMenu)
+        PaintTab(tab.Get(), tab == selectedMenu ? kOpaqueWhite : DisableColor());
+    Initialize_TilePosition();
+    Refresh_TileView();
+}
+
+void UI_FoodBook::OnEnable() {
+    Refresh_TileView();
+    if (BackkeyManager* backkey = BackkeyManager::instance())
+        backkey->RegisterBackkeyCallback(Callback::Of<&UI_FoodBook::OnClick_Close>(this));
+}
+
+void UI_FoodBook::OnDisable() {
+    if (UserData* user = UserData::instance()) user->Set_NewFoodBook();
+    if (Scene_Main* lobby = Scene_Main::instance())
+        if (UI_Menu* menu = lobby->Menu()) menu->RefreshView();
+    if (BackkeyManager* backkey = BackkeyManager::instance())
+        backkey->RemoveBackkeyCallback(Callback::Of<&UI_FoodBook::OnClick_Close>(this));
+}
+
+void UI_FoodBook::Initialize_TilePosition() {
+    if (_tile.empty() || !_tile.front()) return;
+    const engine::Vec3 first = _tile.front()->GetNode().position;
+    for (std::size_t i = 0; i < _tile.size(); ++i) {
+        InfoTile* tile = _tile[i].Get();
+        if (!tile) continue;
+        const std::size_t row = i / COLUMNS;  // whole rows: the division is meant to drop the rest
+        const auto column = static_cast<float>(i % COLUMNS);
+        const auto down = static_cast<float>(row);
+        tile->GetNode().position = {first.x + column * TILE_APART, first.y - down * TILE_APART, 0.0f};
+    }
+}
+
+void UI_FoodBook::Refresh_TileView() {
+    const FoodInfo* record = Record(mSelectedType);
+    const int count = FoodCount(mSelectedType);
+    const engine::Color disabled = DisableColor();
+    for (std::size_t i = 0; i < _tile.size(); ++i) {
+        InfoTile* tile = _tile[i].Get();
+        if (!tile) continue;
+        const int index = static_cast<int>(i);
+        tile->index = index;
+        tile->GetNode().SetActive(index < count);
+        engine::Node* badge = tile->_new.Get();
+        if (Unlocked(record, index)) {
+            if (engine::Sprite* icon = tile->_icon.Get()) {
+                icon->GetNode().SetActive(true);
+                icon->SetSprite(std::string(UI_Tile::TILE_ATLAS),
+                                FoodPictureName(mSelectedType, index, FOODVIEW_TYPE::Tile));
+                icon->MakePixelPerfect(kTileIconScale);
+            }
+            tile->SetDefaultColor(kOpaqueWhite);
+            if (badge) badge->SetActive(!Clicked(record, index));
+        } else {
+            const auto& children = tile->GetNode().Children();
+            if (!children.empty()) children.front()->SetActive(false);
+            tile->SetDefaultColor(disabled);
+            if (badge) badge->SetActive(false);
+        }
+    }
+    RefreshFound();
+}
+
+void UI_FoodBook::RefreshFound() {
+    engine::Label* found = _found.Get();
+    if (!found) return;
+    const FoodInfo* record = Record(mSelectedType);
+    const int count = FoodCount(mSelectedType);
+    int met = 0;
+    for (int i = 0; i < count; ++i) met += Unlocked(record, i) ? 1 : 0;
+    found->SetText(GetWorld().GetServices().GetLocalization().Format(text_keys::kFoodBookFound, met, count));
+}
+
+void UI_FoodBook::OnBroadcast(std::string_view message) {
+    if (message == engine::Localize::kMessage) RefreshFound();
+}
+
+void UI_FoodBook::OnClick_MenuTap(engine::Node& obj) {
+    const FOOD_TYPE type = TypeOfTab(obj);
+    if (type == mSelectedType) return;
+    PlayClick();
+    PaintTab(selectedMenu.Get(), DisableColor());
+    engine::Button* tapped = obj.GetComponent<engine::Button>();
+    PaintTab(tapped, kOpaqueWhite);
+    mSelectedType = type;
+    selectedMenu = tapped;
+    Refresh_TileView();
+}
+
+void UI_FoodBook::OnClick_Tile(InfoTile& tile) {
+    const FoodInfo* record = Record(mSelectedType);
+    if (!Unlocked(record, tile.index)) return;  // a dark tile says nothing
+    if (!Clicked(record, tile.index)) {
+        if (UserData* user = UserData::instance()) user->Clicked_FoodBook(mSelectedType, tile.index);
+        Refresh_TileView();
+    }
+    PlayClick();
+    if (UI_TileInfo* info = _uiTileInfo.Get()) info->OpenInfomation(mSelectedType, tile.index);
+}
+
+void UI_FoodBook::OnClick_Close() {
+    PlayClick();
+    GetNode().SetActive(false);
+}
+
+}  // namespace bunstack

@@ -1,0 +1,187 @@
+#include "menus/ui_food_book_layout.hpp"
+
+#include "core/callbacks.hpp"
+#include "core/food_names.hpp"
+#include "core/text_keys.hpp"
+#include "core/ui_sprites.hpp"
+#include "engine/node.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/ui/panel.hpp"
+#include "engine/ui/sprite.hpp"
+#include "menus/dialog_skin.hpp"
+#include "menus/info_tile.hpp"
+#include "menus/screen_kit.hpp"
+#include "menus/ui_food_book.hpp"
+#include "menus/ui_tile_info.hpp"
+#include "play/ui_tile.hpp"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace bunstack {
+
+namespace {
+
+using namespace screen_kit;
+
+constexpr float kPixel = DialogSkin::PIXEL;
+constexpr engine::Color kInk = DialogSkin::INK;
+constexpr engine::Color kHighlight = DialogSkin::HIGHLIGHT;
+constexpr engine::Color kCloseTint = engine::Color::Hex(0xE5483B);
+
+// Book frame: clear of the banner strip at the bottom of the canvas.
+constexpr engine::Vec2 kFrameAt{0.0f, 36.0f};
+constexpr engine::Vec2 kFrameSize{700.0f, 1140.0f};
+constexpr float kFrameTop = kFrameAt.y + kFrameSize.y / 2.0f;
+constexpr engine::Vec2 kTitleAt{0.0f, kFrameTop - 44.0f};
+constexpr engine::Vec2 kTitleSize{340.0f, 72.0f};
+constexpr engine::Vec2 kCloseAt{kFrameSize.x / 2.0f - 48.0f, kFrameTop - 48.0f};
+constexpr engine::Vec2 kCloseSize{88.0f, 88.0f};
+
+// Tabs: the picture of the category's first ingredient over its name.
+constexpr float kTabsY = 436.0f;
+constexpr float kTabsApart = 131.0f;
+constexpr engine::Vec2 kTabSize{128.0f, 136.0f};
+constexpr engine::Vec2 kTabIconAt{0.0f, 26.0f};
+constexpr float kTabIconScale = 3.0f;
+constexpr engine::Vec2 kTabCaptionAt{0.0f, -36.0f};
+constexpr std::array kTabs = {FOOD_TYPE::Bottom, FOOD_TYPE::Meat, FOOD_TYPE::Cheese, FOOD_TYPE::Vegetable,
+                              FOOD_TYPE::Sauce};
+constexpr std::array kTabCaptions = {text_keys::kCategoryBread, text_keys::kCategoryMeat,
+                                     text_keys::kCategoryCheese, text_keys::kCategoryVegetable,
+                                     text_keys::kCategorySauce};
+
+// The shelf behind the grid and the count above it.
+constexpr engine::Vec2 kShelfAt{0.0f, -10.0f};
+constexpr engine::Vec2 kShelfSize{620.0f, 680.0f};
+constexpr engine::Vec2 kFoundAt{0.0f, 290.0f};
+
+// Grid: tiles laid out 100 units apart, drawn larger by the grid's scale.
+constexpr engine::Vec2 kGridAt{0.0f, -30.0f};
+constexpr float kGridScale = 1.4f;
+constexpr float kFirstTileLocal = -1.5f * UI_FoodBook::TILE_APART;
+constexpr float kTileFrame = 96.0f;
+constexpr engine::Vec2 kTileIconAt{0.0f, kPixel / 2.0f};
+constexpr engine::Vec2 kTileBadgeAt{30.0f, 38.0f};
+constexpr float kTileBadgeScale = 2.0f;
+
+constexpr engine::Vec2 kHintAt{0.0f, -410.0f};
+constexpr float kHintWidth = 640.0f;
+
+// Information panel.
+constexpr engine::Vec2 kInfoFrameAt{0.0f, 40.0f};
+constexpr engine::Vec2 kInfoFrameSize{580.0f, 720.0f};
+constexpr engine::Vec2 kInfoBackAt{0.0f, 190.0f};
+constexpr engine::Vec2 kInfoBackSize{240.0f, 240.0f};
+constexpr engine::Vec2 kInfoTextAt{0.0f, -60.0f};
+constexpr engine::Vec2 kInfoTextSize{500.0f, 200.0f};
+constexpr float kInfoLineSpacing = 12.0f;
+constexpr engine::Vec2 kInfoCloseAt{0.0f, -240.0f};
+
+engine::Node& BuildTileInfo(engine::Node& book, UI_FoodBook& controller) {
+    engine::Node& root = book.AddChild("TileInfo");
+    root.AddComponent<engine::Panel>().depth = UI_FoodBookLayout::TILE_INFO_DEPTH;
+    auto& info = root.AddComponent<UI_TileInfo>();
+    DialogSkin::AddVeil(root, 0);
+    DialogSkin::AddFrame(root, kInfoFrameAt, kInfoFrameSize, 1);
+    engine::Node& back = AddNode(root, "IconBack", kInfoBackAt);
+    AddSliced(back, ui_sprites::kPanelInner, kInfoBackSize, 2);
+    engine::Node& icon = AddNode(back, "Icon", {});
+    info._icon = icon.AddComponent<engine::Sprite>();
+    info._icon->depth = 3;
+    info._description = DialogSkin::AddText(root, "Description", kInfoTextAt, kInfoTextSize, 2);
+    info._description->SetLineSpacing(kInfoLineSpacing);  // the name line apart from the text
+    DialogSkin::AddButton(root, "CloseButton", kInfoCloseAt, DialogSkin::ButtonLook::Secondary,
+                          text_keys::kCommonClose, 3)
+        .onClick.Add(Callback::Of<&UI_TileInfo::OnClick_Close>(&info));
+    root.SetActive(false);
+    controller._uiTileInfo = info;
+    return root;
+}
+
+void BuildTabs(engine::Node& root, UI_FoodBook& book) {
+    engine::Node& row = AddNode(root, "Tabs", {0.0f, kTabsY});
+    const float first = -kTabsApart * static_cast<float>(kTabs.size() - 1) / 2.0f;
+    for (std::size_t i = 0; i < kTabs.size(); ++i) {
+        const FOOD_TYPE type = kTabs[i];
+        engine::Button& tab = AddFaceButton(row, std::to_string(ToInt(type)),
+                                            {first + kTabsApart * static_cast<float>(i), 0.0f},
+                                            ui_sprites::kTabOn, kTabSize, 3);
+        // The picture is the tab's first child: the selection tints it with the face.
+        engine::Node& icon = AddNode(tab.GetNode(), "Icon", kTabIconAt);
+        auto& picture = icon.AddComponent<engine::Sprite>();
+        picture.SetSprite(std::string(UI_Tile::TILE_ATLAS), FoodPictureName(type, 0, FOODVIEW_TYPE::Tile));
+        picture.MakePixelPerfect(kTabIconScale);
+        picture.depth = 4;
+        AddLocalizedText(tab.GetNode(), "Caption", kTabCaptions[i], kTabCaptionAt, DialogSkin::FONT_SIZE,
+                         kInk, 4);
+        tab.onClick.Add(
+            [self = engine::Ref<UI_FoodBook>(book), node = engine::Ref<engine::Node>(tab.GetNode())] {
+                if (UI_FoodBook* target = self.Get())
+                    if (engine::Node* tapped = node.Get()) target->OnClick_MenuTap(*tapped);
+            });
+        book._typeMenu.emplace_back(tab);
+    }
+}
+
+void BuildGrid(engine::Node& root, UI_FoodBook& book) {
+    engine::Node& grid = AddNode(root, "Grid", kGridAt);
+    grid.scale = {kGridScale, kGridScale};
+    for (int i = 0; i < UI_FoodBookLayout::TILE_COUNT; ++i) {
+        // Tile 0 anchors the grid; Initialize_TilePosition places the rest.
+        const engine::Vec2 at = i == 0 ? engine::Vec2{kFirstTileLocal, -kFirstTileLocal} : engine::Vec2{};
+        engine::Node& node = AddNode(grid, "Tile" + std::to_string(i), at);
+        engine::Sprite& frame = AddPicture(node, ui_sprites::kTileFrame, 2);
+        frame.SetSize({kTileFrame, kTileFrame});
+        frame.raycastTarget = true;
+        auto& button = node.AddComponent<engine::Button>();
+        auto& tile = node.AddComponent<InfoTile>();
+        engine::Node& icon = AddNode(node, "Icon", kTileIconAt);
+        tile._icon = icon.AddComponent<engine::Sprite>();
+        tile._icon->depth = 3;
+        tile._new = AddPixelPicture(node, "NewBadge", ui_sprites::kBadgeNew, kTileBadgeAt, kTileBadgeScale, 4)
+                        .GetNode();
+        button.onClick.Add([self = engine::Ref<UI_FoodBook>(book), target = engine::Ref<InfoTile>(tile)] {
+            if (UI_FoodBook* owner = self.Get())
+                if (InfoTile* tapped = target.Get()) owner->OnClick_Tile(*tapped);
+        });
+        book._tile.emplace_back(tile);
+    }
+}
+
+}  // namespace
+
+engine::Node& UI_FoodBookLayout::Build(engine::Node& parent) {
+    engine::Node& root = parent.AddChild("FoodBook");
+    root.AddComponent<engine::Panel>().depth = FOOD_BOOK_DEPTH;
+    auto& book = root.AddComponent<UI_FoodBook>();
+
+    DialogSkin::AddVeil(root, 0);
+    DialogSkin::AddFrame(root, kFrameAt, kFrameSize, 1);
+    engine::Node& title = AddNode(root, "Title", kTitleAt);
+    AddSliced(title, ui_sprites::kPopupTitle, kTitleSize, 2);
+    AddLocalizedText(title, "Caption", text_keys::kFoodBookTitle, {0.0f, 2.0f}, DialogSkin::FONT_SIZE,
+                     kHighlight, 3);
+    engine::Button& close =
+        AddFaceButton(root, "CloseButton", kCloseAt, ui_sprites::kButtonRound, kCloseSize, 3);
+    close.GetNode().GetComponent<engine::Sprite>()->color = kCloseTint;
+    AddPixelPicture(close.GetNode(), "Icon", ui_sprites::kIconClose, {0.0f, 2.0f}, kPixel * 3 / 4, 4);
+    close.onClick.Add(Callback::Of<&UI_FoodBook::OnClick_Close>(&book));
+
+    BuildTabs(root, book);
+    engine::Node& shelf = AddNode(root, "Shelf", kShelfAt);
+    AddSliced(shelf, ui_sprites::kPanelInner, kShelfSize, 2);
+    book._found = AddText(root, "Found", kFoundAt, DialogSkin::FONT_SIZE, kInk, 3);
+    BuildGrid(root, book);
+    engine::Label& hint =
+        AddLocalizedText(root, "Hint", text_keys::kFoodBookHint, kHintAt, DialogSkin::FONT_SIZE, kInk, 3);
+    hint.SetMaxWidth(kHintWidth);
+
+    BuildTileInfo(root, book);
+    root.SetActive(false);
+    return root;
+}
+
+}  // namespace bunstack
