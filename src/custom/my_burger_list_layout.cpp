@@ -1,0 +1,168 @@
+#include "custom/my_burger_list_layout.hpp"
+
+#include "core/callbacks.hpp"
+#include "core/text_keys.hpp"
+#include "core/ui_sprites.hpp"
+#include "custom/my_burger_button.hpp"
+#include "custom/my_burger_list_scroll.hpp"
+#include "custom/ui_list_of_my_burger.hpp"
+#include "data/user_data.hpp"
+#include "engine/node.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/ui/localize.hpp"
+#include "engine/ui/panel.hpp"
+#include "engine/ui/sprite.hpp"
+#include "menus/dialog_skin.hpp"
+#include "menus/screen_kit.hpp"
+
+#include <string>
+
+namespace bunstack {
+
+namespace {
+
+using namespace screen_kit;
+
+constexpr float kPixel = DialogSkin::PIXEL;
+constexpr engine::Color kInk = DialogSkin::INK;
+constexpr engine::Color kCloseTint = engine::Color::Hex(0xE5483B);
+// The gauge washes over the row in the warning colour as the finger holds.
+constexpr engine::Color kGaugeColor = engine::Color::Hex(0xFF6B3D, 0.85f);
+
+// Frame, title and close button.
+constexpr engine::Vec2 kFrameAt{0.0f, 40.0f};
+constexpr engine::Vec2 kFrameSize{660.0f, 1080.0f};
+constexpr float kFrameTop = kFrameAt.y + kFrameSize.y / 2.0f;
+constexpr engine::Vec2 kTitleSize{360.0f, 72.0f};
+constexpr engine::Vec2 kCloseSize{88.0f, 88.0f};
+
+// The scrolling window of rows, in the panel's space.
+constexpr float kViewTop = 480.0f;
+constexpr float kViewBottom = -380.0f;
+constexpr float kViewWidth = 620.0f;
+
+// One row.
+constexpr float kFirstRowY = kViewTop - 40.0f;
+constexpr engine::Vec2 kRowSize{588.0f, 62.0f};
+constexpr engine::Vec2 kGaugeSize{572.0f, 46.0f};
+constexpr float kThumbX = 303.0f;  // just right of the rows
+constexpr float kThumbWidth = 6.0f;
+constexpr engine::Color kThumbColor = engine::Color::Hex(0x3B2417, 0.6f);
+constexpr engine::Vec2 kRowIconAt{-264.0f, 0.0f};
+constexpr float kRowIconScale = 2.0f;
+constexpr engine::Vec2 kRowTextAt{-234.0f, 2.0f};
+constexpr engine::Vec2 kRowBadgeAt{250.0f, 0.0f};
+constexpr float kBadgeScale = 3.0f;
+
+constexpr engine::Vec2 kEmptyAt{0.0f, 60.0f};
+constexpr engine::Vec2 kEmptySize{560.0f, 300.0f};
+constexpr engine::Vec2 kDeleteGuideAt{0.0f, -440.0f};
+constexpr float kDeleteGuideWidth = 600.0f;
+
+void BuildFrame(engine::Node& root, UI_ListOfMyBurger& list) {
+    DialogSkin::AddVeil(root, 0);
+    DialogSkin::AddFrame(root, kFrameAt, kFrameSize, 1);
+    engine::Node& title = AddNode(root, "Title", {0.0f, kFrameTop - 40.0f});
+    AddSliced(title, ui_sprites::kPopupTitle, kTitleSize, 2);
+    AddLocalizedText(title, "Caption", text_keys::kMyBurgerListTitle, {0.0f, 2.0f}, DialogSkin::FONT_SIZE,
+                     DialogSkin::HIGHLIGHT, 3);
+
+    engine::Button& close =
+        AddFaceButton(root, "CloseButton", {kFrameSize.x / 2.0f - 38.0f, kFrameTop - 38.0f},
+                      ui_sprites::kButtonRound, kCloseSize, 3);
+    close.GetNode().GetComponent<engine::Sprite>()->color = kCloseTint;
+    AddPixelPicture(close.GetNode(), "Icon", ui_sprites::kIconClose, {0.0f, 2.0f}, kPixel * 3 / 4, 4);
+    close.onClick.Add(Callback::Of<&UI_ListOfMyBurger::OnClick_Close>(&list));
+}
+
+MyBurger_Button& BuildRow(engine::Node& content, int index, UI_ListOfMyBurger& list,
+                          MyBurgerListScroll& scroll) {
+    engine::Node& node =
+        AddNode(content, "MyBurger_" + std::to_string(index),
+                {0.0f, kFirstRowY - UI_ListOfMyBurger::ROW_APART * static_cast<float>(index)});
+    AddSliced(node, ui_sprites::kPanelInner, kRowSize, 2).raycastTarget = true;
+    node.AddComponent<engine::Button>();  // the pressed tint
+    auto& row = node.AddComponent<MyBurger_Button>();
+
+    auto& gauge = AddNode(node, "Gauge", {}).AddComponent<engine::Sprite>();
+    gauge.type = engine::Sprite::Type::Filled;
+    gauge.SetSize(kGaugeSize);
+    gauge.color = kGaugeColor;
+    gauge.fillAmount = 0.0f;
+    gauge.depth = 3;
+    row._gauge = gauge;
+
+    AddPixelPicture(node, "Icon", ui_sprites::kIconBurger, kRowIconAt, kRowIconScale, 4);
+    engine::Label& label = AddText(node, "Label", kRowTextAt, DialogSkin::FONT_SIZE, kInk, 4);
+    label.alignment = engine::Label::Align::Left;
+    label.pivot = {0.0f, 0.5f};
+    label.SetSupportMarkup(false);  // titles are shown as typed
+    row._label = label;
+    row._newIcon =
+        AddPixelPicture(node, "NewBadge", ui_sprites::kBadgeNew, kRowBadgeAt, kBadgeScale, 5).GetNode();
+    row._list = list;
+
+    row.onClick.Add([list = engine::Ref<UI_ListOfMyBurger>(list), self = engine::Ref<MyBurger_Button>(row)] {
+        if (list && self) list->OnClick_MyBurger(*self);
+    });
+    row.onDrag.Add([scroll = engine::Ref<MyBurgerListScroll>(scroll)](engine::Vec2 delta) {
+        if (scroll) scroll->ScrollBy(delta.y);
+    });
+    return row;
+}
+
+void BuildRows(engine::Node& root, UI_ListOfMyBurger& list) {
+    engine::Node& view = AddNode(root, "Rows", {});
+    auto& panel = view.AddComponent<engine::Panel>();
+    panel.depth = MyBurgerListLayout::DEPTH;
+    panel.clip = engine::Rect{-kViewWidth / 2.0f, kViewBottom, kViewWidth, kViewTop - kViewBottom};
+
+    // Drags between and around the rows scroll too.
+    auto& area =
+        AddNode(view, "DragArea", {0.0f, (kViewTop + kViewBottom) / 2.0f}).AddComponent<engine::Sprite>();
+    area.SetSize({kViewWidth, kViewTop - kViewBottom});
+    area.color = engine::Color{1.0f, 1.0f, 1.0f, 0.0f};
+    area.raycastTarget = true;
+    area.depth = 1;
+
+    engine::Node& content = AddNode(view, "Content", {});
+    auto& scroll = view.AddComponent<MyBurgerListScroll>();
+    scroll._content = content;
+    scroll.viewHeight = kViewTop - kViewBottom;
+    scroll.viewTop = kViewTop;
+    auto& thumb = AddNode(view, "ScrollBar", {kThumbX, kViewTop}).AddComponent<engine::Sprite>();
+    thumb.SetSize({kThumbWidth, 0.0f});
+    thumb.color = kThumbColor;
+    thumb.depth = 6;
+    scroll._thumb = thumb;
+    list._scroll = scroll;
+
+    for (int i = 0; i < UserData::MYBURGER_MAX; ++i)
+        list._myBurger.emplace_back(BuildRow(content, i, list, scroll));
+    list._count = AddText(content, "Count", {}, DialogSkin::FONT_SIZE, kInk, 2);
+
+    engine::Label& empty = DialogSkin::AddText(view, "Empty", kEmptyAt, kEmptySize, 2);
+    empty.GetNode().AddComponent<engine::Localize>().SetKey(std::string(text_keys::kMyBurgerListEmpty));
+    list._empty = empty.GetNode();
+}
+
+}  // namespace
+
+engine::Node& MyBurgerListLayout::Build(engine::Node& screen) {
+    engine::Node& root = screen.AddChild("ListOfMyBurger");
+    root.AddComponent<engine::Panel>().depth = DEPTH;
+    auto& list = root.AddComponent<UI_ListOfMyBurger>();
+
+    BuildFrame(root, list);
+    BuildRows(root, list);
+    engine::Label& guide = AddLocalizedText(root, "DeleteGuide", text_keys::kMyBurgerListDeleteGuide,
+                                            kDeleteGuideAt, DialogSkin::FONT_SIZE, kInk, 2);
+    guide.SetMaxWidth(kDeleteGuideWidth);  // wraps where a language runs long
+    list._deleteGuide = guide.GetNode();
+
+    root.SetActive(false);
+    return root;
+}
+
+}  // namespace bunstack

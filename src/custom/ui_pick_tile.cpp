@@ -1,0 +1,56 @@
+#include "custom/ui_pick_tile.hpp"
+
+#include "core/backkey_manager.hpp"
+#include "core/callbacks.hpp"
+#include "core/food_names.hpp"
+#include "custom/make_burger_stack.hpp"
+#include "custom/scene_make_my_burger.hpp"
+#include "engine/localization.hpp"
+#include "engine/node.hpp"
+#include "engine/services.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/ui/sprite.hpp"
+#include "engine/world.hpp"
+#include "play/ui_tile.hpp"
+#include "sound/sound_manager.hpp"
+
+#include <string>
+
+namespace bunstack {
+
+void UI_PickTile::OnEnable() {
+    if (BackkeyManager* back = BackkeyManager::instance())
+        back->RegisterBackkeyCallback(Callback::Of<&UI_PickTile::OnClick_Close>(this));
+}
+
+void UI_PickTile::OnDisable() {
+    if (BackkeyManager* back = BackkeyManager::instance())
+        back->RemoveBackkeyCallback(Callback::Of<&UI_PickTile::OnClick_Close>(this));
+}
+
+void UI_PickTile::OpenInfomation(FOOD_TYPE type, int index) {
+    mType = type;
+    mIndex = index;
+    if (engine::Sprite* icon = _icon.Get()) {
+        icon->SetSprite(std::string(UI_Tile::TILE_ATLAS), FoodPictureName(type, index, FOODVIEW_TYPE::Tile));
+        icon->MakePixelPerfect(_iconScale);
+    }
+    if (engine::Label* description = _description.Get())
+        description->SetText(GetWorld().GetServices().GetLocalization().Get(FoodDescriptionKey(type, index)));
+    GetNode().SetActive(true);
+}
+
+void UI_PickTile::OnClick_Select() {
+    if (Scene_MakeMyBurger* editor = Scene_MakeMyBurger::instance()) {
+        if (MakeBurgerStack* stack = editor->_makeBurgerStack.Get()) stack->StackUp(mType, mIndex);
+        editor->Refresh_TileView();
+    }
+    OnClick_Close();
+}
+
+void UI_PickTile::OnClick_Close() {
+    if (SoundManager* sound = SoundManager::instance()) sound->Play(EFFECT_ID::BUTTON_CLICK);
+    GetNode().SetActive(false);
+}
+
+}  // namespace bunstack
