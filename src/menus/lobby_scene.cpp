@@ -4,6 +4,7 @@
 #include "core/callbacks.hpp"
 #include "core/text_keys.hpp"
 #include "core/ui_sprites.hpp"
+#include "custom/my_burger_list_layout.hpp"
 #include "engine/node.hpp"
 #include "engine/scene.hpp"
 #include "engine/ui/button.hpp"
@@ -15,8 +16,11 @@
 #include "engine/ui/ui_root.hpp"
 #include "menus/dialog_skin.hpp"
 #include "menus/scene_main.hpp"
+#include "menus/ui_food_book_layout.hpp"
 #include "menus/ui_make_my_burger_unlock_guide.hpp"
 #include "menus/ui_menu.hpp"
+#include "menus/ui_setting_layout.hpp"
+#include "results/showcase_replay.hpp"
 
 #include <string>
 #include <string_view>
@@ -177,6 +181,7 @@ engine::Node& BuildMenu(engine::Node& screen, const Scene_Main& lobby) {
     engine::Node& root = screen.AddChild("Menu");
     root.AddComponent<engine::Panel>().depth = LobbyScene::MENU_DEPTH;
     auto& menu = root.AddComponent<UI_Menu>();
+    menu._showcasePlay = &PlayShowcaseReplay;
 
     // Buttons of panels the lobby does not have yet stay hidden; the rest close up.
     const std::vector<MenuEntry> entries = {
@@ -250,6 +255,9 @@ void LobbyScene::Build(engine::Scene& scene) {
 
     engine::Node& guide = BuildUnlockGuide(screen);
     BuildLock(*screen.Find("MyBurgerButton"), guide, lobby);
+    lobby._uiFoodBook = UI_FoodBookLayout::Build(screen);
+    lobby._uiSetting = UI_SettingLayout::Build(screen);
+    lobby._uiListOfMyBurger = MyBurgerListLayout::Build(screen);
     lobby._uiMenu = BuildMenu(screen, lobby);
 }
 

@@ -50,16 +50,15 @@ TEST_F(MenuTest, TheBackKeyClosesTheMenuWithAClickAndThenReachesTheQuitConfirmat
     EXPECT_TRUE(UI_Exit::instance()->IsShown());
 }
 
-TEST_F(MenuTest, ButtonsOfPanelsTheLobbyLacksStayHiddenAndTheRestCloseUp) {
+TEST_F(MenuTest, TheLobbyHasEveryPanelSoEveryButtonShowsEvenlySpaced) {
     OpenMenu();
-    for (const char* shown : {"BestBurgerButton", "LeaderBoardButton", "AchivmentButton"})
-        EXPECT_TRUE(Shown(In(shown))) << shown;
-    for (const char* hidden : {"MyBurgerButton", "FoodBookButton", "SettingButton"})
-        EXPECT_FALSE(Shown(In(hidden))) << hidden;
-    const float best = H().Node(In("BestBurgerButton")).position.y;
-    const float board = H().Node(In("LeaderBoardButton")).position.y;
-    const float achiv = H().Node(In("AchivmentButton")).position.y;
-    EXPECT_FLOAT_EQ(best - board, board - achiv);
+    const char* const buttons[] = {"BestBurgerButton", "MyBurgerButton",  "FoodBookButton",
+                                   "LeaderBoardButton", "AchivmentButton", "SettingButton"};
+    for (const char* shown : buttons) EXPECT_TRUE(Shown(In(shown))) << shown;  // the lobby has every panel
+    const float apart = H().Node(In(buttons[0])).position.y - H().Node(In(buttons[1])).position.y;
+    for (std::size_t i = 1; i + 1 < std::size(buttons); ++i)
+        EXPECT_FLOAT_EQ(H().Node(In(buttons[i])).position.y - H().Node(In(buttons[i + 1])).position.y, apart)
+            << buttons[i];
 }
 
 TEST_F(MenuTest, TheBadgesFollowTheProfile) {
