@@ -83,6 +83,7 @@ TEST_F(FlowTest, TheDesignTablesFollowGmsPlayMode) {
 
 TEST_F(FlowTest, TheCoinOfferIsReadyOnlyAfterMoreThanItsTimer) {
     BootGame();
+    Flow().UnloadScene(SceneName::BurgerDrops);  // its advert token would reset the timer
     GM& gm = *GM::instance();
     EXPECT_FALSE(gm.isDropAdsReady());
     EXPECT_GT(gm.dropAdsTimer(), 0.0f);  // counting since the start

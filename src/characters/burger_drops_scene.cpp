@@ -1,0 +1,157 @@
+// Layout of the falling-burger backdrop: one drop line above the top of the
+// canvas holding every pooled burger, layer sprite, coin, the advert token
+// and the floating coin text.
+
+#include "characters/drop_burger.hpp"
+#include "characters/scene_burger_drops.hpp"
+#include "core/callbacks.hpp"
+#include "core/ui_sprites.hpp"
+#include "engine/node.hpp"
+#include "engine/scene.hpp"
+#include "engine/tween/easing.hpp"
+#include "engine/tween/tween_alpha.hpp"
+#include "engine/tween/tween_position.hpp"
+#include "engine/tween/tween_scale.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/ui/no_tween_target_button.hpp"
+#include "engine/ui/panel.hpp"
+#include "engine/ui/sprite.hpp"
+#include "engine/ui/ui_root.hpp"
+
+#include <string>
+
+namespace bunstack {
+
+namespace {
+
+// Behind every screen it is opened beside.
+constexpr int kPanelDepth = -100;
+// The drop line sits just above the canvas (half height 640); at twice the
+// size of its units a fall of 800 ends below the bottom edge, burger and all.
+constexpr engine::Vec2 kLineAt{0.0f, 720.0f};
+constexpr float kLineScale = 2.0f;
+
+constexpr engine::Color kGlow{1.0f, 0.88f, 0.25f, 0.55f};
+constexpr engine::Vec2 kGlowSize{64.0f, 64.0f};
+constexpr engine::Color kTextInk = engine::Color::Hex(0x2B1A12);
+constexpr int kTextFont = 16;
+constexpr float kTextScale = 2.0f;
+constexpr float kTextBoomScale = 3.2f;
+constexpr float kTextPopSeconds = 0.25f;
+constexpr float kTextRiseSeconds = 0.8f;
+constexpr float kTextFadeDelay = 0.3f;
+constexpr float kTextFadeSeconds = 0.5f;
+// Above every depth the drops hand out.
+constexpr int kTextDepth = Scene_BurgerDrops::DEPTH_LAST + 1000;
+
+engine::TweenPosition& AddFall(engine::Node& node) {
+    auto& fall = node.AddComponent<engine::TweenPosition>();
+    fall.curve = &engine::ease::Linear;
+    fall.SetEnabled(false);
+    return fall;
+}
+
+engine::Sprite& AddUiPicture(engine::Node& node, std::string_view sprite) {
+    auto& picture = node.AddComponent<engine::Sprite>();
+    picture.SetSprite(std::string(ui_sprites::kAtlas), std::string(sprite));
+    picture.MakePixelPerfect(Scene_BurgerDrops::LAYER_PIXEL);
+    return picture;
+}
+
+void BuildBurgers(engine::Node& line, Scene_BurgerDrops& drops) {
+    for (int i = 0; i < Scene_BurgerDrops::BURGER_POOL; ++i) {
+        engine::Node& burger = line.AddChild("Burger" + std::to_string(i));
+        burger.AddComponent<DropBurger>();
+        AddFall(burger).onFinished.Add(
+            [owner = engine::Ref<Scene_BurgerDrops>(&drops), node = engine::Ref<engine::Node>(burger)] {
+                if (owner && node) owner->OnFinish_MoveDownBurger(*node);
+            });
+        drops._burgerPool.emplace_back(burger);
+    }
+    for (int i = 0; i < Scene_BurgerDrops::STACK_POOL; ++i) {
+        auto& layer = line.AddChild("Layer" + std::to_string(i)).AddComponent<engine::Sprite>();
+        layer.raycastTarget = true;  // a press on any layer is a press on its burger
+        drops._stackPool.emplace_back(layer);
+    }
+}
+
+void BuildCoins(engine::Node& line, Scene_BurgerDrops& drops) {
+    for (int i = 0; i < Scene_BurgerDrops::COIN_POOL; ++i) {
+        engine::Node& coin = line.AddChild("Coin" + std::to_string(i));
+        AddUiPicture(coin, ui_sprites::kCoin).raycastTarget = true;
+        AddFall(coin);
+        auto& glow = coin.AddChild("Glow").AddComponent<engine::Sprite>();
+        glow.SetSprite(std::string(ui_sprites::kAtlas), std::string(ui_sprites::kFlash));
+        glow.SetSize(kGlowSize);
+        glow.color = kGlow;
+        auto& button = coin.AddComponent<engine::NoTweenTargetButton>();
+        button.onClick.Add(
+            [owner = engine::Ref<Scene_BurgerDrops>(&drops), node = engine::Ref<engine::Node>(coin)] {
+                if (owner && node) owner->OnClick_Coin(*node);
+            });
+        drops._coinPool.emplace_back(coin);
+    }
+}
+
+void BuildToken(engine::Node& line, Scene_BurgerDrops& drops) {
+    engine::Node& token = line.AddChild("AdsToken");
+    AddUiPicture(token, ui_sprites::kAdToken).raycastTarget = true;
+    AddFall(token);
+    auto& button = token.AddComponent<engine::Button>();
+    button.onClick.Add(
+        [owner = engine::Ref<Scene_BurgerDrops>(&drops), node = engine::Ref<engine::Node>(token)] {
+            if (owner && node) owner->OnClick_Ads(*node);
+        });
+    drops._ads = token;
+}
+
+void BuildCoinText(engine::Node& line, Scene_BurgerDrops& drops) {
+    engine::Node& node = line.AddChild("CoinText");
+    node.scale = {kTextScale, kTextScale};
+    node.color.a = 0.0f;  // nothing to say before the first tap
+    auto& text = node.AddComponent<engine::Label>();
+    text.SetFontSize(kTextFont);
+    text.alignment = engine::Label::Align::Center;
+    text.color = kTextInk;
+    text.depth = kTextDepth;
+
+    auto& rise = node.AddComponent<engine::TweenPosition>();
+    rise.duration = kTextRiseSeconds;
+    rise.curve = &engine::ease::OutQuad;
+    rise.SetEnabled(false);
+    auto& fade = node.AddComponent<engine::TweenAlpha>();
+    fade.from = 1.0f;
+    fade.to = 0.0f;
+    fade.delay = kTextFadeDelay;
+    fade.duration = kTextFadeSeconds;
+    fade.SetEnabled(false);
+    auto& pop = node.AddComponent<engine::TweenScale>();
+    pop.from = {kTextBoomScale, kTextBoomScale};
+    pop.to = {kTextScale, kTextScale};
+    pop.duration = kTextPopSeconds;
+    pop.curve = &engine::ease::OutQuad;
+    pop.SetEnabled(false);
+    drops._coinText = text;
+}
+
+}  // namespace
+
+void Scene_BurgerDrops::BuildScene(engine::Scene& scene) {
+    engine::Node& root = scene.Root().AddChild("Backdrop");
+    root.AddComponent<engine::UiRoot>();
+    root.AddComponent<engine::Panel>().depth = kPanelDepth;
+    auto& drops = root.AddComponent<Scene_BurgerDrops>();
+
+    engine::Node& line = root.AddChild("Drops");
+    line.position = {kLineAt.x, kLineAt.y, 0.0f};
+    line.scale = {kLineScale, kLineScale};
+    drops._parantStack = line;
+
+    BuildBurgers(line, drops);
+    BuildCoins(line, drops);
+    BuildToken(line, drops);
+    BuildCoinText(line, drops);
+}
+
+}  // namespace bunstack
