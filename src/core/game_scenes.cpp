@@ -1,9 +1,13 @@
 #include "core/game_scenes.hpp"
 
+#include "characters/scene_burger_drops.hpp"
+#include "characters/scene_character.hpp"
+#include "custom/scene_make_my_burger.hpp"
 #include "engine/scene.hpp"
 #include "play/scene_play.hpp"
 #include "menus/lobby_scene.hpp"
 #include "results/scene_game_over.hpp"
+#include "results/scene_make_complete.hpp"
 
 #include <string>
 #include <utility>
@@ -20,6 +24,10 @@ void RegisterGameScenes(engine::SceneCatalog& catalog, GameScenes::BootServices 
     catalog.Register(std::string(GameScenes::NameOf(SceneName::Play)), &Scene_Play::BuildScene);
     catalog.Register(std::string(GameScenes::NameOf(SceneName::Main)), &LobbyScene::Build);
     catalog.Register(std::string(GameScenes::NameOf(SceneName::GameOver)), &Scene_GameOver::BuildScene);
+    catalog.Register(std::string(GameScenes::NameOf(SceneName::BurgerDrops)), &Scene_BurgerDrops::BuildScene);
+    catalog.Register(std::string(GameScenes::NameOf(SceneName::MakeMyBurger)), &Scene_MakeMyBurger::BuildScene);
+    catalog.Register(std::string(GameScenes::NameOf(SceneName::MakeComplete)), &Scene_MakeComplete::BuildScene);
+    catalog.Register(std::string(GameScenes::NameOf(SceneName::Character)), &Scene_Character::BuildScene);
 }
 
 std::array<std::string, SCENE_NAME_COUNT> GameScenes::SceneList(const engine::SceneCatalog& catalog) {
