@@ -4,10 +4,13 @@
 
 #include <string>
 
+#include <unistd.h>
+
 namespace bunstack::test {
 
 std::filesystem::path TestTempDir() {
-    std::string name = "bunstack";
+    // The process id keeps two runs of the same test (two build trees) apart.
+    std::string name = "bunstack-" + std::to_string(::getpid());
     if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info()) {
         name += std::string("-") + info->test_suite_name() + "-" + info->name();
     }
