@@ -41,8 +41,14 @@ int AppLoop::Run() {
             dt = static_cast<float>(SecondsBetween(last, frameStart));
             last = frameStart;
         }
+        for (FrameHook* hook : mHooks) hook->BeforeFrame(dt);
         running = mRuntime.Frame(dt);
         ++frames;
+        for (FrameHook* hook : mHooks) {
+            hook->AfterFrame();
+            if (hook->WantsToStop()) running = false;
+        }
+        if (mOptions.maxGameSeconds && world.Time() >= *mOptions.maxGameSeconds) running = false;
         const auto times = mRuntime.LastFrameTimes();
         mStats.Add(times.updateMicros, times.renderMicros);
 

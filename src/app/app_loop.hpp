@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/command_line.hpp"
+#include "app/frame_hook.hpp"
 #include "app/frame_stats.hpp"
 #include "app/run_report.hpp"
 
@@ -12,8 +13,9 @@ class Runtime;
 
 namespace bunstack {
 
-// Runs frames until the window closes, the game quits or --frames is
-// reached; takes the --screenshot pictures and writes the --report.
+// Runs frames until the window closes, the game quits, --frames or
+// --max-game-seconds is reached or a hook asks to stop; takes the
+// --screenshot pictures and writes the --report.
 class AppLoop {
 public:
     static constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
@@ -26,6 +28,9 @@ public:
         mContributors.push_back(std::move(contributor));
     }
 
+    // Hooks run in the order added, around every frame; they outlive Run.
+    void AddHook(FrameHook& hook) { mHooks.push_back(&hook); }
+
     // Returns the process exit status.
     int Run();
 
@@ -36,6 +41,7 @@ private:
     const Options& mOptions;
     FrameStats mStats;
     std::vector<ReportContributor> mContributors;
+    std::vector<FrameHook*> mHooks;
 };
 
 }  // namespace bunstack

@@ -125,6 +125,40 @@ std::vector<FlagSpec> MakeFlags() {
              o.servicesMode = std::string(v);
              return std::nullopt;
          }},
+        {"--autoplay", "", "off",
+         "a built-in player presses Play, taps the tiles, answers the offers and plays again",
+         [](Options& o, std::string_view) -> Apply {
+             o.autoplay = true;
+             return std::nullopt;
+         }},
+        {"--autoplay-games", "N", "play on", "quit after N game overs",
+         [](Options& o, std::string_view v) -> Apply {
+             const auto n = ParseNumber<std::uint64_t>(v);
+             if (!n || *n == 0) return "expected a whole number of games, at least 1";
+             o.autoplayGames = *n;
+             return std::nullopt;
+         }},
+        {"--autoplay-skill", "0..1", "0.7",
+         "how quick and sure the built-in player is: its delay between taps and its mistakes",
+         [](Options& o, std::string_view v) -> Apply {
+             const auto s = ParseNumber<float>(v);
+             if (!s || !std::isfinite(*s) || *s < 0.0f || *s > 1.0f) return "expected a number from 0 to 1";
+             o.autoplaySkill = *s;
+             return std::nullopt;
+         }},
+        {"--monkey", "", "off",
+         "random presses, releases, drags and back keys on every screen, around the built-in player",
+         [](Options& o, std::string_view) -> Apply {
+             o.monkey = true;
+             return std::nullopt;
+         }},
+        {"--max-game-seconds", "S", "no limit", "quit after S seconds of game time",
+         [](Options& o, std::string_view v) -> Apply {
+             const auto s = ParseNumber<float>(v);
+             if (!s || !std::isfinite(*s) || *s <= 0.0f) return "expected a number of seconds above 0";
+             o.maxGameSeconds = *s;
+             return std::nullopt;
+         }},
     };
 }
 

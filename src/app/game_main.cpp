@@ -5,6 +5,7 @@
 #include "app/app_loop.hpp"
 #include "app/app_paths.hpp"
 #include "app/command_line.hpp"
+#include "app/play_drivers.hpp"
 #include "core/instance_registry.hpp"
 #include "core/version.hpp"
 #include "engine/backend/sdl/sdl_backend.hpp"
@@ -45,7 +46,7 @@ std::uint64_t ClockSeed() {
 }
 
 int Run(const Options& options, const char* argv0, const SceneRegistration& registerScenes,
-        const EnvLookup& env) {
+        const EnvLookup& env, GameTally::Clock::time_point started) {
     fs::path dataDir = options.dataDir;
     if (dataDir.empty()) {
         PathResult fallback = DefaultDataDir(env);
@@ -88,7 +89,8 @@ int Run(const Options& options, const char* argv0, const SceneRegistration& regi
 
     engine::RuntimeSetup setup;
     setup.prefs = engine::OpenSqlitePrefs(dataDir / "prefs.sqlite3");
-    setup.random = engine::MakeSeededRandom(options.seed.value_or(ClockSeed()));
+    const std::uint64_t seed = options.seed.value_or(ClockSeed());
+    setup.random = engine::MakeSeededRandom(seed);
     setup.platform = std::make_unique<engine::Platform>(platform);
     setup.assetsDir = assets;
     std::optional<engine::Language> runLanguage;
@@ -104,6 +106,8 @@ int Run(const Options& options, const char* argv0, const SceneRegistration& regi
     runtime.GetWorld().LoadScene(0);
 
     AppLoop loop(runtime, options);
+    PlayDrivers drivers(runtime, options, seed, started);
+    drivers.Attach(loop);
     return loop.Run();
 }
 
@@ -111,6 +115,7 @@ int Run(const Options& options, const char* argv0, const SceneRegistration& regi
 
 int GameMain(int argc, const char* const* argv, const SceneRegistration& registerScenes,
              const EnvLookup& env) {
+    const auto started = GameTally::Clock::now();
     ParseResult parsed = ParseCommandLine(argc, argv);
     if (auto* error = std::get_if<CommandLineError>(&parsed)) {
         std::fprintf(stderr, "%s\n", error->message.c_str());
@@ -126,7 +131,7 @@ int GameMain(int argc, const char* const* argv, const SceneRegistration& registe
         return 0;
     }
     try {
-        return Run(options, argc > 0 ? argv[0] : nullptr, registerScenes, env);
+        return Run(options, argc > 0 ? argv[0] : nullptr, registerScenes, env, started);
     } catch (const std::exception& e) {
         return Fail(fmt::format("bunstack: {}", e.what()));
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,11 @@ TEST(CommandLine, NoFlagsGivesTheDefaults) {
     EXPECT_TRUE(o.reportFile.empty());
     EXPECT_EQ(o.adsMode, "normal");
     EXPECT_EQ(o.servicesMode, "normal");
+    EXPECT_FALSE(o.autoplay);
+    EXPECT_FALSE(o.autoplayGames);
+    EXPECT_FLOAT_EQ(o.autoplaySkill, 0.7f);
+    EXPECT_FALSE(o.monkey);
+    EXPECT_FALSE(o.maxGameSeconds);
 }
 
 TEST(CommandLine, EveryFlagLandsInItsOption) {
@@ -57,6 +64,38 @@ TEST(CommandLine, EveryFlagLandsInItsOption) {
     EXPECT_EQ(o.adsMode, "nofill");
     EXPECT_EQ(o.servicesMode, "offline");
 }
+
+struct PlayerFlagCase {
+    std::vector<std::string_view> args;
+    bool autoplay;
+    std::optional<std::uint64_t> games;
+    float skill;
+    bool monkey;
+    std::optional<float> maxSeconds;
+};
+
+class PlayerFlags : public ::testing::TestWithParam<PlayerFlagCase> {};
+
+TEST_P(PlayerFlags, LandInTheirOptions) {
+    const PlayerFlagCase& c = GetParam();
+    const Options o = ParseOk(c.args);
+    EXPECT_EQ(o.autoplay, c.autoplay);
+    EXPECT_EQ(o.autoplayGames, c.games);
+    EXPECT_FLOAT_EQ(o.autoplaySkill, c.skill);
+    EXPECT_EQ(o.monkey, c.monkey);
+    EXPECT_EQ(o.maxGameSeconds, c.maxSeconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlayerFlags,
+    ::testing::Values(
+        PlayerFlagCase{{"--autoplay"}, true, std::nullopt, 0.7f, false, std::nullopt},
+        PlayerFlagCase{{"--autoplay", "--autoplay-games", "3", "--autoplay-skill", "0.25"}, true, 3u, 0.25f,
+                       false, std::nullopt},
+        PlayerFlagCase{{"--autoplay-skill=0"}, false, std::nullopt, 0.0f, false, std::nullopt},
+        PlayerFlagCase{{"--autoplay-skill", "1"}, false, std::nullopt, 1.0f, false, std::nullopt},
+        PlayerFlagCase{{"--monkey", "--max-game-seconds", "60"}, false, std::nullopt, 0.7f, true, 60.0f},
+        PlayerFlagCase{{"--max-game-seconds=0.5", "--autoplay-games=1"}, false, 1u, 0.7f, false, 0.5f}));
 
 TEST(CommandLine, ValueMayFollowAnEqualsSign) {
     const Options o = ParseOk({"--frames=7", "--lang=Japanese"});
@@ -100,7 +139,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--report="}, "'' for --report"}, BadCase{{"--headless=yes"}, "--headless takes no value"},
         BadCase{{"--headless", "--bogus", "--frames", "1"}, "'--bogus'"},
         BadCase{{"--ads", "sometimes"}, "'sometimes' for --ads"},
-        BadCase{{"--services", "nofill"}, "'nofill' for --services"}));
+        BadCase{{"--services", "nofill"}, "'nofill' for --services"},
+        BadCase{{"--autoplay=yes"}, "--autoplay takes no value"},
+        BadCase{{"--autoplay-games", "0"}, "'0' for --autoplay-games"},
+        BadCase{{"--autoplay-games", "two"}, "'two' for --autoplay-games"},
+        BadCase{{"--autoplay-games"}, "--autoplay-games needs a value"},
+        BadCase{{"--autoplay-skill", "1.5"}, "'1.5' for --autoplay-skill"},
+        BadCase{{"--autoplay-skill", "-0.1"}, "'-0.1' for --autoplay-skill"},
+        BadCase{{"--autoplay-skill", "nan"}, "'nan' for --autoplay-skill"},
+        BadCase{{"--monkey=1"}, "--monkey takes no value"},
+        BadCase{{"--max-game-seconds", "0"}, "'0' for --max-game-seconds"},
+        BadCase{{"--max-game-seconds", "inf"}, "'inf' for --max-game-seconds"},
+        BadCase{{"--max-game-seconds", "soon"}, "'soon' for --max-game-seconds"}));
 
 TEST(CommandLine, HelpListsEveryFlagWithItsDefault) {
     const std::string help = HelpText();

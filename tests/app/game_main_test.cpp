@@ -1,6 +1,7 @@
 #include "app/game_main.hpp"
 
 #include "app/scene_registry.hpp"
+#include "data/design_tables.hpp"
 #include "engine/backend/null/null_render_backend.hpp"
 #include "support/harness.hpp"
 #include "support/temp_dir.hpp"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -96,6 +98,63 @@ TEST_F(GameMainTest, HeadlessRunWritesScreenshotsReportAndPrefs) {
     for (const char* member :
          {"wall_seconds", "update_us_p50", "update_us_p99", "render_us_p50", "render_us_p99"})
         EXPECT_TRUE(json.contains(member)) << member;
+}
+
+TEST_F(GameMainTest, AutoplayedGamesCarryOverToTheNextRun) {
+    const fs::path data = root / "data";
+    const auto play = [&](const char* seed, const char* name) {
+        const fs::path report = root / name;
+        EXPECT_EQ(Run({"--headless", "--autoplay", "--autoplay-games", "1", "--autoplay-skill", "0.1", "--seed",
+                       seed, "--data-dir", data.string(), "--report", report.string()}),
+                  0)
+            << err;
+        std::ifstream in(report);
+        return nlohmann::json::parse(in);
+    };
+    const auto scoreOf = [](const nlohmann::json& report) {
+        EXPECT_EQ(report["games"], 1);
+        EXPECT_EQ(report["scores"].size(), 1u);
+        return report["scores"][0].get<int>();
+    };
+
+    const auto first = play("4", "first.json");
+    const int firstScore = scoreOf(first);
+    ASSERT_GT(firstScore, 0) << "nothing to carry over";
+    EXPECT_EQ(first["best_score"], firstScore);
+    // Only the burgers paid: the player takes no video coins and taps no falling coin.
+    EXPECT_EQ(first["coins"], DesignTables::GetTotalCoin_GameOver(firstScore));
+
+    // The second run starts from the first one's best score and coins.
+    const auto second = play("5", "second.json");
+    const int secondScore = scoreOf(second);
+    EXPECT_EQ(second["best_score"], std::max(firstScore, secondScore));
+    EXPECT_EQ(second["coins"], first["coins"].get<int>() + DesignTables::GetTotalCoin_GameOver(secondScore));
+}
+
+TEST_F(GameMainTest, OneSeedPlaysTheSameGame) {
+    std::vector<nlohmann::json> reports;
+    for (const char* name : {"a", "b"}) {
+        const fs::path report = root / (std::string(name) + ".json");
+        ASSERT_EQ(Run({"--headless", "--autoplay", "--autoplay-games", "1", "--autoplay-skill", "0.2", "--seed",
+                       "9", "--data-dir", (root / name).string(), "--report", report.string()}),
+                  0)
+            << err;
+        std::ifstream in(report);
+        reports.push_back(nlohmann::json::parse(in));
+    }
+    EXPECT_EQ(reports[0]["scores"], reports[1]["scores"]);
+    EXPECT_EQ(reports[0]["frames"], reports[1]["frames"]);
+    EXPECT_EQ(reports[0]["coins"], reports[1]["coins"]);
+}
+
+TEST_F(GameMainTest, MaxGameSecondsEndsTheRun) {
+    const fs::path report = root / "report.json";
+    ASSERT_EQ(Run({"--headless", "--monkey", "--max-game-seconds", "2", "--seed", "2", "--data-dir",
+                   (root / "data").string(), "--report", report.string()}),
+              0)
+        << err;
+    std::ifstream in(report);
+    EXPECT_EQ(nlohmann::json::parse(in)["frames"], 120);
 }
 
 TEST_F(GameMainTest, DataFolderDefaultsToTheUsersShareFolder) {

@@ -1,0 +1,182 @@
+#include "app/player_view.hpp"
+
+#include "core/loading_screen.hpp"
+#include "core/text_keys.hpp"
+#include "engine/localization.hpp"
+#include "engine/services.hpp"
+#include "engine/node.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/ui/panel.hpp"
+#include "engine/ui/widget.hpp"
+#include "engine/world.hpp"
+#include "menus/scene_main.hpp"
+#include "menus/ui_exit.hpp"
+#include "menus/ui_popup.hpp"
+#include "platform/ads/house_ad_stage.hpp"
+#include "platform/gameservices/game_services_screens.hpp"
+#include "play/play_model.hpp"
+#include "play/scene_play.hpp"
+#include "play/ui_continue.hpp"
+#include "play/ui_pause.hpp"
+#include "play/ui_tile.hpp"
+#include "results/scene_game_over.hpp"
+#include "services/ads_manager.hpp"
+
+namespace bunstack {
+
+namespace {
+
+using Moment = Sight::Moment;
+
+std::optional<engine::Vec2> ShownCentre(const engine::Node* under, std::string_view name) {
+    if (!under) return std::nullopt;
+    const engine::Node* node = PlayerView::FindShown(*under, name);
+    if (!node) return std::nullopt;
+    return PlayerView::CentreOf(*node);
+}
+
+bool Shown(const engine::Ref<engine::Node>& ref) {
+    const engine::Node* node = ref.Get();
+    return node && node->ActiveInHierarchy();
+}
+
+template <typename Screen>
+Screen* Live(const engine::World& world) {
+    Screen* screen = world.FindFirst<Screen>();
+    return screen && screen->IsActiveAndEnabled() ? screen : nullptr;
+}
+
+// A full-screen advert or services screen: its close button once it shows.
+std::optional<Sight> LookAtCovers(const engine::World& world) {
+    const engine::Node* cover = nullptr;
+    if (const auto* ads = world.FindFirst<platform::HouseAdStage>(); ads && ads->IsCovering())
+        cover = &ads->GetNode();
+    else if (const auto* services = world.FindFirst<platform::GameServicesScreens>();
+             services && services->IsShowing())
+        cover = &services->GetNode();
+    if (!cover) return std::nullopt;
+    Sight sight;
+    sight.moment = Moment::Cover;
+    sight.primary = ShownCentre(cover, "Close");
+    return sight;
+}
+
+std::optional<Sight> LookAtDialogs(const engine::World& world) {
+    if (const auto* popup = world.FindFirst<UI_Popup>()) {
+        for (const auto type : {POPUP_TYPE::TextWithOkButton, POPUP_TYPE::TextOnly}) {
+            if (!popup->IsShown(type)) continue;
+            const engine::Ref<engine::Panel>& panel = popup->_popup[static_cast<std::size_t>(type)];
+            const engine::Node* node = panel ? &panel.Get()->GetNode() : &popup->GetNode();
+            Sight sight;
+            sight.moment = Moment::Popup;
+            if (type == POPUP_TYPE::TextWithOkButton) {
+                sight.primary = ShownCentre(node, "OkButton");
+                const engine::Label* label = popup->_labelTextWithOkButton.Get();
+                sight.skipGuide = label && label->Text() == world.GetServices().GetLocalization().Get(
+                                                                text_keys::kCommentSkipGuide);
+            }
+            sight.secondary = ShownCentre(node, "CloseButton");
+            return sight;
+        }
+    }
+    if (const auto* exit = world.FindFirst<UI_Exit>(); exit && exit->IsShown()) {
+        Sight sight;
+        sight.moment = Moment::ExitQuestion;
+        sight.primary = ShownCentre(&exit->GetNode(), "YesButton");
+        sight.secondary = ShownCentre(&exit->GetNode(), "NoButton");
+        return sight;
+    }
+    return std::nullopt;
+}
+
+void LookAtBoard(Scene_Play& play, Sight& sight) {
+    const PlayModel* model = play.Model();
+    if (!model) return;
+    const int expected = model->matchTileIndex();
+    for (const engine::Ref<UI_Tile>& ref : play._tiles) {
+        const UI_Tile* tile = ref.Get();
+        if (!tile || !tile->IsPressable()) continue;
+        const engine::Node& node = tile->_button ? tile->_button.Get()->GetNode() : tile->GetNode();
+        const engine::Vec2 at = PlayerView::CentreOf(node);
+        if (tile->index == expected)
+            sight.expectedTile = at;
+        else
+            sight.otherTiles.push_back(at);
+    }
+    sight.burger = play.playScore();
+    sight.layer = model->nowMatchIndex();
+}
+
+Sight LookAtPlay(Scene_Play& play) {
+    Sight sight;
+    if (Shown(play._uiContinue)) {
+        sight.moment = Moment::ContinueOffer;
+        const engine::Node* panel = play._uiContinue.Get();
+        sight.primary = ShownCentre(panel, "WatchButton");
+        sight.secondary = ShownCentre(panel, "CloseButton");
+        if (AdsManager* ads = AdsManager::instance()) sight.videoReady = ads->IsVideoAdAvaliable();
+        return sight;
+    }
+    if (Shown(play._uiRestart)) {
+        sight.moment = Moment::Resume;
+        sight.primary = ShownCentre(play._uiRestart.Get(), "ResumeButton");
+        return sight;
+    }
+    if (const UI_Pause* pause = play._uiPause.Get(); pause && pause->IsShown()) {
+        sight.moment = Moment::Resume;
+        sight.primary = ShownCentre(&pause->GetNode(), "ResumeButton");
+        return sight;
+    }
+    if (Shown(play._gameClear)) {
+        sight.moment = Moment::GameClear;
+        sight.primary = ShownCentre(play._gameClear.Get(), "LeaveButton");
+        return sight;
+    }
+    if (play.isNowPlaying()) {
+        sight.moment = Moment::Tiles;
+        LookAtBoard(play, sight);
+    }
+    return sight;
+}
+
+}  // namespace
+
+engine::Vec2 PlayerView::CentreOf(const engine::Node& node) {
+    if (const auto* widget = node.GetComponent<engine::Widget>()) {
+        engine::Vec2 corners[4];
+        widget->WorldCorners(corners);
+        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    }
+    return node.WorldPosition();
+}
+
+const engine::Node* PlayerView::FindShown(const engine::Node& under, std::string_view name) {
+    for (const auto& child : under.Children()) {
+        if (!child->ActiveInHierarchy()) continue;
+        if (child->Name() == name) return child.get();
+        if (const engine::Node* found = FindShown(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+Sight PlayerView::Look(const engine::World& world) {
+    if (world.FindFirst<LoadingScreen>()) return {};  // it takes every tap until it has faded
+    if (auto covered = LookAtCovers(world)) return *covered;
+    if (auto dialog = LookAtDialogs(world)) return *dialog;
+    if (auto* play = Live<Scene_Play>(world)) return LookAtPlay(*play);
+    Sight sight;
+    if (const auto* over = Live<Scene_GameOver>(world)) {
+        sight.moment = Moment::GameOver;
+        sight.primary = ShownCentre(&over->GetNode(), "PlayButton");
+    } else if (const auto* lobby = Live<Scene_Main>(world)) {
+        sight.moment = Moment::Lobby;
+        sight.primary = ShownCentre(&lobby->GetNode(), "PlayButton");
+    } else {
+        // Also while a screen is loading; the player gives it time before acting.
+        sight.moment = Moment::Unknown;
+    }
+    return sight;
+}
+
+}  // namespace bunstack
