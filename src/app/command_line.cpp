@@ -74,6 +74,12 @@ std::vector<FlagSpec> MakeFlags() {
              o.headless = true;
              return std::nullopt;
          }},
+        {"--paint-every-frame", "", "off",
+         "with --headless, paint every frame in software as a window would (to measure drawing)",
+         [](Options& o, std::string_view) -> Apply {
+             o.paintEveryFrame = true;
+             return std::nullopt;
+         }},
         {"--frames", "N", "run until closed", "quit after N frames",
          [](Options& o, std::string_view v) -> Apply {
              const auto n = ParseNumber<std::uint64_t>(v);

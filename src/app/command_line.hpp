@@ -17,6 +17,7 @@ struct Options {
     bool help = false;
     bool version = false;
     bool headless = false;
+    bool paintEveryFrame = false;
     std::optional<std::uint64_t> frames;  // run this many frames, then quit
     std::filesystem::path dataDir;        // empty: the user's data folder
     std::optional<std::uint64_t> seed;    // empty: seeded from the clock

@@ -73,6 +73,7 @@ int Run(const Options& options, const char* argv0, const SceneRegistration& regi
 
     engine::SdlOptions sdl;
     sdl.headless = options.headless;
+    sdl.paintEveryFrame = options.paintEveryFrame;
     sdl.windowWidth = options.windowWidth;
     sdl.windowHeight = options.windowHeight;
     sdl.fullscreen = options.fullscreen;

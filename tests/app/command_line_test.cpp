@@ -24,6 +24,7 @@ TEST(CommandLine, NoFlagsGivesTheDefaults) {
     const Options o = ParseOk({});
     EXPECT_FALSE(o.help);
     EXPECT_FALSE(o.headless);
+    EXPECT_FALSE(o.paintEveryFrame);
     EXPECT_FALSE(o.frames);
     EXPECT_TRUE(o.dataDir.empty());
     EXPECT_FALSE(o.seed);
@@ -45,11 +46,12 @@ TEST(CommandLine, NoFlagsGivesTheDefaults) {
 }
 
 TEST(CommandLine, EveryFlagLandsInItsOption) {
-    const Options o = ParseOk({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--seed", "42",
+    const Options o = ParseOk({"--headless", "--paint-every-frame", "--frames", "120", "--data-dir", "/tmp/d", "--seed", "42",
                                "--lang", "Korean", "--window", "720x1280", "--fullscreen", "--screenshot",
                                "shots", "--screenshot-every", "0.5", "--report", "r.json", "--ads",
                                "nofill", "--services", "offline"});
     EXPECT_TRUE(o.headless);
+    EXPECT_TRUE(o.paintEveryFrame);
     EXPECT_EQ(o.frames, 120u);
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.seed, 42u);

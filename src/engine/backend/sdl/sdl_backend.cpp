@@ -13,7 +13,8 @@ namespace engine {
 Backend MakeSdlBackend(const SdlOptions& options) {
     auto context = std::make_shared<SdlContext>(options);
     Backend backend;
-    backend.render = std::make_unique<SdlRenderBackend>(context, options.fontPath);
+    backend.render = std::make_unique<SdlRenderBackend>(context, options.fontPath,
+                                                      options.headless && !options.paintEveryFrame);
     try {
         backend.audio = std::make_unique<SdlAudioBackend>();
     } catch (const std::runtime_error& e) {

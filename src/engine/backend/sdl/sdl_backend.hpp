@@ -11,6 +11,10 @@ struct SdlOptions {
     // No window and no sound card: SDL's offscreen video and dummy audio
     // drivers with the software renderer.
     bool headless = false;
+    // Headless runs only record their frames and paint the ones a screenshot
+    // asks for; this paints every frame in software, as a window would, so
+    // the drawing can be measured.
+    bool paintEveryFrame = false;
     int windowWidth = 450;
     int windowHeight = 800;
     bool fullscreen = false;

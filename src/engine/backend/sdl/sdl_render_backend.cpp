@@ -9,10 +9,9 @@ namespace {
 constexpr SDL_Color kBars{0x2B, 0x1A, 0x12, 0xFF};
 }  // namespace
 
-SdlRenderBackend::SdlRenderBackend(std::shared_ptr<SdlContext> context, const std::filesystem::path& fontPath)
-    : mContext(std::move(context)),
-      mPainter(mContext->Renderer(), fontPath),
-      mDeferred(mContext->Headless()) {}
+SdlRenderBackend::SdlRenderBackend(std::shared_ptr<SdlContext> context, const std::filesystem::path& fontPath,
+                                   bool deferred)
+    : mContext(std::move(context)), mPainter(mContext->Renderer(), fontPath), mDeferred(deferred) {}
 
 SdlRenderBackend::~SdlRenderBackend() = default;
 
@@ -47,7 +46,8 @@ void SdlRenderBackend::DrawText(const TextCommand& text) {
 void SdlRenderBackend::EndFrame() {
     if (mDeferred) return;
     mPainter.EndFrame();
-    Present();
+    // Off screen there is no one to show the canvas to.
+    if (!mContext->Headless()) Present();
 }
 
 void SdlRenderBackend::Present() {

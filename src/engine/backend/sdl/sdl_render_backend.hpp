@@ -15,7 +15,8 @@ class SdlContext;
 // frames are only recorded and painted when a screenshot asks for one.
 class SdlRenderBackend final : public RenderBackend {
 public:
-    SdlRenderBackend(std::shared_ptr<SdlContext> context, const std::filesystem::path& fontPath);
+    // deferred: record the frames and paint only those a screenshot asks for.
+    SdlRenderBackend(std::shared_ptr<SdlContext> context, const std::filesystem::path& fontPath, bool deferred);
     ~SdlRenderBackend() override;
 
     TextureId LoadTexture(const std::filesystem::path& png) override { return mPainter.LoadTexture(png); }
