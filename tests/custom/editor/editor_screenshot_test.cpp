@@ -2,10 +2,8 @@
 // renderer off screen, to look at for clipped captions, overlapping art and
 // missing glyphs: empty, with a tall burger scrolled, at the layer limit,
 // and with the picker open.
-// BUNSTACK_SHOTS names the folder to keep them in; else the test's own.
 
 #include "core/gm.hpp"
-#include "core/instance_registry.hpp"
 #include "core/scene_manager.hpp"
 #include "custom/make_burger_stack.hpp"
 #include "custom/scene_make_my_burger.hpp"
@@ -14,61 +12,22 @@
 #include "data/user_data.hpp"
 #include "engine/localization_language.hpp"
 #include "engine/node.hpp"
-#include "engine/runtime.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/world.hpp"
-#include "support/sdl_game_runtime.hpp"
-#include "support/temp_dir.hpp"
+#include "support/screenshot_test.hpp"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 
 namespace bunstack {
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kPastLoadingFrames = 180;
-
-fs::path ShotDir() {
-    if (const char* env = std::getenv("BUNSTACK_SHOTS"); env && *env) return env;
-    return test::TestTempDir() / "shots";
-}
-
-class EditorScreenshots : public ::testing::TestWithParam<engine::Language> {
-protected:
-    void SetUp() override {
-        InstanceRegistry::ResetAll();
-        runtime = test::MakeHeadlessSdlGame(GetParam());
-    }
-    void TearDown() override {
-        runtime.reset();
-        InstanceRegistry::ResetAll();
-    }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) runtime->Frame(kFrame);
-    }
-    void Shoot(const std::string& what) {
-        const fs::path dir = ShotDir();
-        fs::create_directories(dir);
-        const fs::path png = dir / (what + "_" + std::string(engine::LanguageName(GetParam())) + ".png");
-        ASSERT_TRUE(runtime->RawRenderBackend().SaveScreenshot(png)) << png;
-        EXPECT_GT(fs::file_size(png), 1000U) << png;
-    }
-
-    std::unique_ptr<engine::Runtime> runtime;
-};
+using EditorScreenshots = test::ScreenshotTest;
 
 TEST_P(EditorScreenshots, TheEditorEmptyTallAtTheLimitAndWithThePicker) {
-    runtime->GetWorld().LoadScene(0);
-    Frames(kPastLoadingFrames);
+    BootToLobby();
     ASSERT_NE(SceneManager::instance(), nullptr);
 
     // A player at the unlock score who has met a good part of the menu.
@@ -108,9 +67,7 @@ TEST_P(EditorScreenshots, TheEditorEmptyTallAtTheLimitAndWithThePicker) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EditorScreenshots,
-                         ::testing::Values(engine::Language::English, engine::Language::Korean,
-                                           engine::Language::Japanese),
-                         [](const auto& info) { return std::string(engine::LanguageName(info.param)); });
+                         ::testing::ValuesIn(test::kEveryLanguage), test::LanguageName);
 
 }  // namespace
 }  // namespace bunstack

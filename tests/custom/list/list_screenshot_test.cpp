@@ -1,9 +1,7 @@
 // Pictures of the saved burger list in every language, drawn by the real SDL
 // renderer off screen: rows with awkward titles, a delete gauge half full,
 // the empty list and a full one scrolled to its end.
-// BUNSTACK_SHOTS names the folder to keep them in; else the test's own.
 
-#include "core/instance_registry.hpp"
 #include "custom/my_burger_button.hpp"
 #include "custom/my_burger_list_scroll.hpp"
 #include "custom/ui_list_of_my_burger.hpp"
@@ -11,19 +9,15 @@
 #include "data/user_data.hpp"
 #include "engine/localization_language.hpp"
 #include "engine/node.hpp"
-#include "engine/runtime.hpp"
 #include "engine/world.hpp"
 #include "list_fixture.hpp"
 #include "menus/scene_main.hpp"
 #include "menus/ui_menu.hpp"
-#include "support/sdl_game_runtime.hpp"
-#include "support/temp_dir.hpp"
+#include "support/screenshot_test.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,42 +26,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kPastLoadingFrames = 180;
-
-fs::path ShotDir() {
-    if (const char* env = std::getenv("BUNSTACK_SHOTS"); env && *env) return env;
-    return test::TestTempDir() / "shots";
-}
-
-class ListScreenshots : public ::testing::TestWithParam<engine::Language> {
-protected:
-    void SetUp() override {
-        InstanceRegistry::ResetAll();
-        runtime = test::MakeHeadlessSdlGame(GetParam());
-    }
-    void TearDown() override {
-        runtime.reset();
-        InstanceRegistry::ResetAll();
-    }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) runtime->Frame(kFrame);
-    }
-    fs::path Shoot(const std::string& what) {
-        const fs::path dir = ShotDir();
-        fs::create_directories(dir);
-        const fs::path png = dir / (what + "_" + std::string(engine::LanguageName(GetParam())) + ".png");
-        EXPECT_TRUE(runtime->RawRenderBackend().SaveScreenshot(png)) << png;
-        return png;
-    }
-
-    std::unique_ptr<engine::Runtime> runtime;
-};
+using ListScreenshots = test::ScreenshotTest;
 
 TEST_P(ListScreenshots, TheSavedBurgerListIsDrawn) {
-    runtime->GetWorld().LoadScene(0);
-    Frames(kPastLoadingFrames);
+    BootToLobby();
     Scene_Main* lobby = Scene_Main::instance();
     ASSERT_NE(lobby, nullptr);
     UserData& user = *UserData::instance();
@@ -110,9 +72,7 @@ TEST_P(ListScreenshots, TheSavedBurgerListIsDrawn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ListScreenshots,
-                         ::testing::Values(engine::Language::English, engine::Language::Korean,
-                                           engine::Language::Japanese),
-                         [](const auto& info) { return std::string(engine::LanguageName(info.param)); });
+                         ::testing::ValuesIn(test::kEveryLanguage), test::LanguageName);
 
 }  // namespace
 }  // namespace bunstack::list_test

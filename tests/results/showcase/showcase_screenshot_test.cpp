@@ -4,39 +4,23 @@
 // title. BUNSTACK_SHOTS names the folder to keep them in; else the test's own.
 
 #include "core/gm.hpp"
-#include "core/instance_registry.hpp"
 #include "core/scene_manager.hpp"
 #include "data/user_data.hpp"
 #include "engine/input.hpp"
 #include "engine/localization_language.hpp"
 #include "engine/node.hpp"
-#include "engine/runtime.hpp"
 #include "engine/world.hpp"
 #include "menus/ui_popup.hpp"
 #include "results/myburger_end.hpp"
 #include "results/scene_make_complete.hpp"
-#include "support/sdl_game_runtime.hpp"
-#include "support/temp_dir.hpp"
+#include "support/screenshot_test.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 
 namespace bunstack::showcase_test {
 namespace {
-
-namespace fs = std::filesystem;
-
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kPastLoadingFrames = 180;
-
-fs::path ShotDir() {
-    if (const char* env = std::getenv("BUNSTACK_SHOTS"); env && *env) return env;
-    return test::TestTempDir() / "shots";
-}
 
 Burger Layers(int count) {
     Burger burger;
@@ -48,31 +32,11 @@ Burger Layers(int count) {
     return burger;
 }
 
-class ShowcaseScreenshots : public ::testing::TestWithParam<engine::Language> {
+class ShowcaseScreenshots : public test::ScreenshotTest {
 protected:
     void SetUp() override {
-        InstanceRegistry::ResetAll();
-        runtime = test::MakeHeadlessSdlGame(GetParam());
-        runtime->GetWorld().LoadScene(0);
-        Frames(kPastLoadingFrames);
-    }
-    void TearDown() override {
-        runtime.reset();
-        InstanceRegistry::ResetAll();
-    }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) runtime->Frame(kFrame);
-    }
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f) + 1); }
-
-    fs::path Shoot(const std::string& what) {
-        const fs::path dir = ShotDir();
-        fs::create_directories(dir);
-        const fs::path png = dir / (what + "_" + std::string(engine::LanguageName(GetParam())) + ".png");
-        EXPECT_TRUE(runtime->RawRenderBackend().SaveScreenshot(png)) << png;
-        shots.push_back(png);
-        return png;
+        ScreenshotTest::SetUp();
+        BootToLobby();
     }
 
     // A fresh showcase over the lobby, playing burger in mode.
@@ -88,9 +52,6 @@ protected:
         showcase->Play(stage, static_cast<int>(burger.size()), burger, 3, {});
         return *showcase;
     }
-
-    std::unique_ptr<engine::Runtime> runtime;
-    std::vector<fs::path> shots;
 };
 
 TEST_P(ShowcaseScreenshots, TheShowcaseAndItsEndPanelsAreDrawn) {
@@ -128,17 +89,10 @@ TEST_P(ShowcaseScreenshots, TheShowcaseAndItsEndPanelsAreDrawn) {
     runtime->GetInput().PushKey(engine::KeyEvent::Enter);
     Frames(2);
     Shoot("showcase_registered");
-
-    for (const fs::path& png : shots) {
-        ASSERT_TRUE(fs::exists(png)) << png;
-        EXPECT_GT(fs::file_size(png), 1000U) << png;
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShowcaseScreenshots,
-                         ::testing::Values(engine::Language::English, engine::Language::Korean,
-                                           engine::Language::Japanese),
-                         [](const auto& info) { return std::string(engine::LanguageName(info.param)); });
+                         ::testing::ValuesIn(test::kEveryLanguage), test::LanguageName);
 
 }  // namespace
 }  // namespace bunstack::showcase_test
