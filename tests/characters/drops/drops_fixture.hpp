@@ -2,6 +2,7 @@
 
 #include "characters/scene_burger_drops.hpp"
 #include "core/flow/flow_fixture.hpp"
+#include "core/flow/scripted_game.hpp"
 #include "core/gm.hpp"
 #include "engine/node.hpp"
 #include "engine/random.hpp"
@@ -24,27 +25,10 @@ using DROP_TYPE = Scene_BurgerDrops::DROP_TYPE;
 
 inline constexpr const char* kLine = "BurgerDrops/Backdrop/Drops";
 
-struct Doubles {
-    platform::ScriptedPrimaryAdNetwork* primary = nullptr;
-    platform::ScriptedVideoAdNetwork* video = nullptr;
-    platform::ScriptedGameServices* services = nullptr;
-};
+using Doubles = flow_test::ScriptedDoubles;
 
 inline void RegisterGame(engine::SceneCatalog& catalog, Doubles& doubles) {
-    RegisterGameScenes(catalog, [&doubles](engine::Node& bootRoot) {
-        PlatformServices services;
-        auto primary = std::make_unique<platform::ScriptedPrimaryAdNetwork>();
-        auto video = std::make_unique<platform::ScriptedVideoAdNetwork>();
-        auto center = std::make_unique<platform::ScriptedGameServices>();
-        center->completeAtOnce = true;
-        center->authenticated = true;
-        doubles = {primary.get(), video.get(), center.get()};
-        services.primaryAds = std::move(primary);
-        services.videoAds = std::move(video);
-        services.gameServices = std::move(center);
-        AddPlatformServices(bootRoot, std::move(services));
-    });
-    flow_test::AddStandInScreens(catalog);
+    flow_test::RegisterScriptedGame(catalog, doubles);
 }
 
 // One hand-out seen from outside: which object left the drop line when.

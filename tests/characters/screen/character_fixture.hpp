@@ -2,6 +2,7 @@
 
 #include "characters/scene_character.hpp"
 #include "core/flow/flow_fixture.hpp"
+#include "core/flow/scripted_game.hpp"
 #include "core/text_keys.hpp"
 #include "data/hard_data.hpp"
 #include "data/user_data.hpp"
@@ -30,27 +31,8 @@ inline constexpr const char* kRight = "Character/Screen/RightButton";
 inline constexpr const char* kSelect = "Character/Screen/SelectButton";
 inline constexpr const char* kPortal = "Character/Screen/PortalButton";
 
-// The whole game on scripted ad networks and signed-in game services whose
-// achievements have names of their own, so a report says which one it was.
 inline void RegisterRosterGame(engine::SceneCatalog& catalog, game_over_test::Doubles& doubles) {
-    RegisterGameScenes(catalog, [&doubles](engine::Node& bootRoot) {
-        PlatformServices services;
-        auto primary = std::make_unique<platform::ScriptedPrimaryAdNetwork>();
-        auto video = std::make_unique<platform::ScriptedVideoAdNetwork>();
-        auto center = std::make_unique<platform::ScriptedGameServices>();
-        center->completeAtOnce = true;
-        center->authenticated = true;
-        doubles = {primary.get(), video.get(), center.get()};
-        services.primaryAds = std::move(primary);
-        services.videoAds = std::move(video);
-        services.gameServices = std::move(center);
-        for (std::size_t i = 0; i < services.ids.achievements.size(); ++i)
-            services.ids.achievements[i] = "achievement_" + std::to_string(i);
-        for (std::size_t i = 0; i < services.ids.leaderboards.size(); ++i)
-            services.ids.leaderboards[i] = "leaderboard_" + std::to_string(i);
-        AddPlatformServices(bootRoot, std::move(services));
-    });
-    flow_test::AddStandInScreens(catalog);
+    flow_test::RegisterScriptedGame(catalog, doubles, flow_test::ServiceIds::Named);
 }
 
 class CharacterTest : public flow_test::FlowTest {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/flow/flow_fixture.hpp"
+#include "core/flow/scripted_game.hpp"
 #include "core/gm.hpp"
 #include "data/user_data.hpp"
 #include "engine/backend/null/null_audio_backend.hpp"
@@ -30,30 +31,10 @@ inline constexpr const char* kCharacterButton = "GameOver/Screen/CharacterButton
 inline constexpr const char* kRate = "GameOver/Screen/RateButton";
 inline constexpr const char* kAds = "GameOver/Screen/AdsButton";
 
-// The doubles the booted game talks to, reachable while the boot scene owns them.
-struct Doubles {
-    platform::ScriptedPrimaryAdNetwork* primary = nullptr;
-    platform::ScriptedVideoAdNetwork* video = nullptr;
-    platform::ScriptedGameServices* services = nullptr;
-};
+using Doubles = flow_test::ScriptedDoubles;
 
-// The whole game on scripted ad networks and game services, with stand-ins
-// for the screens the game over screen opens that the game does not have.
 inline void RegisterGame(engine::SceneCatalog& catalog, Doubles& doubles) {
-    RegisterGameScenes(catalog, [&doubles](engine::Node& bootRoot) {
-        PlatformServices services;
-        auto primary = std::make_unique<platform::ScriptedPrimaryAdNetwork>();
-        auto video = std::make_unique<platform::ScriptedVideoAdNetwork>();
-        auto center = std::make_unique<platform::ScriptedGameServices>();
-        center->completeAtOnce = true;
-        center->authenticated = true;
-        doubles = {primary.get(), video.get(), center.get()};
-        services.primaryAds = std::move(primary);
-        services.videoAds = std::move(video);
-        services.gameServices = std::move(center);
-        AddPlatformServices(bootRoot, std::move(services));
-    });
-    flow_test::AddStandInScreens(catalog);
+    flow_test::RegisterScriptedGame(catalog, doubles);
 }
 
 // Boots past the loading screen into the lobby; each test then ends a game.
