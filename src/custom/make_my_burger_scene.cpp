@@ -137,12 +137,6 @@ void OnClickWithObject(engine::Button& button, Scene_MakeMyBurger& editor) {
         });
 }
 
-engine::Panel& AddPanel(engine::Node& node, int depth) {
-    auto& panel = node.AddComponent<engine::Panel>();
-    panel.depth = depth;
-    return panel;
-}
-
 // An ingredient picture; the controller names it.
 engine::Sprite& AddFood(engine::Node& node, std::string_view sprite, float scale, int depth) {
     auto& food = node.AddComponent<engine::Sprite>();
@@ -150,14 +144,6 @@ engine::Sprite& AddFood(engine::Node& node, std::string_view sprite, float scale
     food.MakePixelPerfect(scale);
     food.depth = depth;
     return food;
-}
-
-engine::Sprite& AddPlain(engine::Node& node, Vec2 size, Color color, int depth) {
-    auto& plain = node.AddComponent<engine::Sprite>();
-    plain.SetSize(size);
-    plain.color = color;
-    plain.depth = depth;
-    return plain;
 }
 
 // --- Header ---------------------------------------------------------------------

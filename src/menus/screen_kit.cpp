@@ -5,6 +5,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/localize.hpp"
+#include "engine/ui/panel.hpp"
 #include "engine/ui/sprite.hpp"
 #include "menus/dialog_skin.hpp"
 
@@ -14,6 +15,20 @@ engine::Node& AddNode(engine::Node& parent, const std::string& name, engine::Vec
     engine::Node& node = parent.AddChild(name);
     node.position = {at.x, at.y, 0.0f};
     return node;
+}
+
+engine::Panel& AddPanel(engine::Node& node, int depth) {
+    auto& panel = node.AddComponent<engine::Panel>();
+    panel.depth = depth;
+    return panel;
+}
+
+engine::Sprite& AddPlain(engine::Node& node, engine::Vec2 size, engine::Color color, int depth) {
+    auto& plain = node.AddComponent<engine::Sprite>();
+    plain.SetSize(size);
+    plain.color = color;
+    plain.depth = depth;
+    return plain;
 }
 
 engine::Sprite& AddPicture(engine::Node& node, std::string_view sprite, int depth) {

@@ -9,6 +9,7 @@ namespace engine {
 class Button;
 class Label;
 class Node;
+class Panel;
 class Sprite;
 }  // namespace engine
 
@@ -17,6 +18,10 @@ class Sprite;
 namespace bunstack::screen_kit {
 
 engine::Node& AddNode(engine::Node& parent, const std::string& name, engine::Vec2 at);
+// A panel: its subtree draws at depth among the other panels.
+engine::Panel& AddPanel(engine::Node& node, int depth);
+// A flat rectangle of colour (the white picture tinted), e.g. a veil or a background.
+engine::Sprite& AddPlain(engine::Node& node, engine::Vec2 size, engine::Color color, int depth);
 engine::Sprite& AddPicture(engine::Node& node, std::string_view sprite, int depth);
 // A picture at its own size times scale.
 engine::Sprite& AddPixelPicture(engine::Node& parent, const std::string& name, std::string_view sprite,

@@ -20,6 +20,7 @@
 #include "engine/ui/sprite.hpp"
 #include "engine/ui/ui_root.hpp"
 #include "menus/dialog_skin.hpp"
+#include "menus/screen_kit.hpp"
 #include "play/burger_stack.hpp"
 #include "play/continue_pause_layout.hpp"
 #include "play/scene_play.hpp"
@@ -86,14 +87,6 @@ engine::Sprite& AddPicture(engine::Node& node, std::string_view sprite, Vec2 siz
     return picture;
 }
 
-engine::Sprite& AddPlain(engine::Node& node, Vec2 size, Color color, int depth) {
-    auto& plain = node.AddComponent<engine::Sprite>();
-    plain.SetSize(size);
-    plain.color = color;
-    plain.depth = depth;
-    return plain;
-}
-
 engine::Label& AddLabel(engine::Node& node, int fontSize, Color color, int depth) {
     auto& label = node.AddComponent<engine::Label>();
     label.SetFontSize(fontSize);
@@ -120,16 +113,10 @@ T& AddTween(engine::Node& node, float duration, engine::EaseCurve curve = &engin
     return tween;
 }
 
-engine::Panel& AddPanel(engine::Node& node, int depth) {
-    auto& panel = node.AddComponent<engine::Panel>();
-    panel.depth = depth;
-    return panel;
-}
-
 // A banner across the middle of the field: a skin banner and its text.
 engine::Node& AddBanner(engine::Node& parent, const std::string& name, Vec3 at, Vec2 size, int depth) {
     engine::Node& banner = AddNode(parent, name, at);
-    AddPanel(banner, depth);
+    screen_kit::AddPanel(banner, depth);
     AddPicture(banner, ui_sprites::kBanner, size, 0);
     banner.SetActive(false);
     return banner;
@@ -200,7 +187,7 @@ BurgerStack& BuildStack(engine::Node& view, const std::string& name, float x, st
                32, kInk, 2);
 
     engine::Node& clip = AddNode(holder, "Clip", {0.0f, kStackY, 0.0f});
-    engine::Panel& panel = AddPanel(clip, kFieldDepth + 1);
+    engine::Panel& panel = screen_kit::AddPanel(clip, kFieldDepth + 1);
     const float inset = 6.0f * kSkinPixel;
     const float bottom = kStackFrameY - kStackFrameSize.y * 0.5f + inset - kStackY;
     panel.clip = engine::Rect{-kStackFrameSize.x * 0.5f + inset, bottom, kStackFrameSize.x - 2.0f * inset,
@@ -283,7 +270,7 @@ void BuildBoard(engine::Node& view, Scene_Play& play) {
 
 void BuildEffects(engine::Node& view, Scene_Play& play) {
     engine::Node& touch = AddNode(view, "TouchEffect");
-    AddPanel(touch, kSignDepth);
+    screen_kit::AddPanel(touch, kSignDepth);
     AddPicture(touch, ui_sprites::kEffectTouch, {24.0f * 5.0f, 24.0f * 5.0f}, 0,
                engine::Sprite::Type::Simple);
     auto& pop = AddTween<engine::TweenScale>(touch, 0.3f, &engine::ease::OutQuad);
@@ -296,8 +283,8 @@ void BuildEffects(engine::Node& view, Scene_Play& play) {
     play._touchEffect = &touch;
 
     engine::Node& miss = AddNode(view, "MissEffect");
-    AddPanel(miss, kSignDepth);
-    AddPlain(miss, kCanvas, Color{kSauceRed.r, kSauceRed.g, kSauceRed.b, 0.35f}, 0);
+    screen_kit::AddPanel(miss, kSignDepth);
+    screen_kit::AddPlain(miss, kCanvas, Color{kSauceRed.r, kSauceRed.g, kSauceRed.b, 0.35f}, 0);
     auto& flash = AddTween<engine::TweenAlpha>(miss, Scene_Play::MISS_FLASH_IN);
     flash.from = 0.0f;
     flash.to = 1.0f;
@@ -335,7 +322,7 @@ void BuildSigns(engine::Node& view, Scene_Play& play) {
     play._timeout = &timeout;
 
     engine::Node& number = AddNode(view, "StartStackScore", {0.0f, 250.0f, 0.0f});
-    AddPanel(number, kSignDepth + 1);
+    screen_kit::AddPanel(number, kSignDepth + 1);
     engine::Label& big = AddLabel(number, 48, DialogSkin::HIGHLIGHT, 1);
     big.SetText("1");
     AddPicture(AddNode(number, "Back", {0.0f, -kSkinPixel * 0.25f, 0.0f}), ui_sprites::kBanner,
@@ -362,7 +349,7 @@ void BuildSigns(engine::Node& view, Scene_Play& play) {
 
 void BuildOverlays(engine::Node& root, Scene_Play& play) {
     engine::Node& clear = AddNode(root, "GameClear", {0.0f, 120.0f, 0.0f});
-    AddPanel(clear, kOverlayDepth);
+    screen_kit::AddPanel(clear, kOverlayDepth);
     // The leave button comes first: it is the child shown after two seconds.
     engine::Button& leave =
         DialogSkin::AddButton(clear, "LeaveButton", {0.0f, -160.0f}, DialogSkin::ButtonLook::Primary,
@@ -380,7 +367,7 @@ void BuildOverlays(engine::Node& root, Scene_Play& play) {
     play._gameClear = &clear;
 
     engine::Node& restart = AddNode(root, "Restart");
-    AddPanel(restart, kOverlayDepth);
+    screen_kit::AddPanel(restart, kOverlayDepth);
     DialogSkin::AddVeil(restart, 0);
     DialogSkin::AddButton(restart, "ResumeButton", {0.0f, 0.0f}, DialogSkin::ButtonLook::Primary,
                           text_keys::kPlayResume, 2)
@@ -394,8 +381,8 @@ void BuildOverlays(engine::Node& root, Scene_Play& play) {
     play._uiPause = &pause;
 
     engine::Node& closing = AddNode(root, "Closing");
-    AddPanel(closing, kOverlayDepth + 5);
-    AddPlain(closing, kCanvas, Color{kInk.r, kInk.g, kInk.b, 0.8f}, 0).raycastTarget = true;
+    screen_kit::AddPanel(closing, kOverlayDepth + 5);
+    screen_kit::AddPlain(closing, kCanvas, Color{kInk.r, kInk.g, kInk.b, 0.8f}, 0).raycastTarget = true;
     AddTween<engine::TweenAlpha>(closing, 0.3f).from = 0.0f;
     closing.SetActive(false);
     play._999 = &closing;
@@ -406,7 +393,7 @@ void BuildOverlays(engine::Node& root, Scene_Play& play) {
 void Scene_Play::BuildScene(engine::Scene& scene) {
     engine::Node& root = scene.Root().AddChild("PlayRoot");
     root.AddComponent<engine::UiRoot>();
-    AddPanel(root, kFieldDepth);
+    screen_kit::AddPanel(root, kFieldDepth);
     auto& play = root.AddComponent<Scene_Play>();
     play._matchColor = kUsed;
     play._matchFailColor = kFailed;
@@ -415,7 +402,7 @@ void Scene_Play::BuildScene(engine::Scene& scene) {
 
     engine::Node& view = AddNode(root, "View");
     view.AddComponent<ShakeView>();
-    AddPlain(AddNode(view, "Background"), {kCanvas.x + 40.0f, kCanvas.y + 40.0f}, kCream, -10);
+    screen_kit::AddPlain(AddNode(view, "Background"), {kCanvas.x + 40.0f, kCanvas.y + 40.0f}, kCream, -10);
     BuildHud(view, play);
     play._completeStack = &BuildStack(view, "Order", -kStackX, text_keys::kPlayOrder);
     play._nowStack = &BuildStack(view, "Building", kStackX, text_keys::kPlayCooking);

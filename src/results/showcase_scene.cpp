@@ -81,12 +81,6 @@ constexpr Vec2 kRegisterAt{0.0f, 290.0f};
 constexpr Vec2 kRegisterSize{680.0f, 380.0f};
 constexpr Vec2 kInputSize{620.0f, 88.0f};
 
-engine::Panel& AddPanel(engine::Node& node, int depth) {
-    auto& panel = node.AddComponent<engine::Panel>();
-    panel.depth = depth;
-    return panel;
-}
-
 engine::Button& AddCaptionButton(engine::Node& parent, const std::string& name, Vec2 at,
                                  std::string_view face, std::string_view icon, std::string_view captionKey,
                                  Color ink, int depth) {
