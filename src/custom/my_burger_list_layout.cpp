@@ -24,18 +24,14 @@ namespace {
 
 using namespace screen_kit;
 
-constexpr float kPixel = DialogSkin::PIXEL;
 constexpr engine::Color kInk = DialogSkin::INK;
-constexpr engine::Color kCloseTint = engine::Color::Hex(0xE5483B);
 // The gauge washes over the row in the warning colour as the finger holds.
 constexpr engine::Color kGaugeColor = engine::Color::Hex(0xFF6B3D, 0.85f);
 
 // Frame, title and close button.
 constexpr engine::Vec2 kFrameAt{0.0f, 40.0f};
 constexpr engine::Vec2 kFrameSize{660.0f, 1080.0f};
-constexpr float kFrameTop = kFrameAt.y + kFrameSize.y / 2.0f;
-constexpr engine::Vec2 kTitleSize{360.0f, 72.0f};
-constexpr engine::Vec2 kCloseSize{88.0f, 88.0f};
+constexpr float kTitleWidth = 360.0f;
 
 // The scrolling window of rows, in the panel's space.
 constexpr float kViewTop = 480.0f;
@@ -61,18 +57,8 @@ constexpr engine::Vec2 kDeleteGuideAt{0.0f, -440.0f};
 constexpr float kDeleteGuideWidth = 600.0f;
 
 void BuildFrame(engine::Node& root, UI_ListOfMyBurger& list) {
-    DialogSkin::AddVeil(root, 0);
-    DialogSkin::AddFrame(root, kFrameAt, kFrameSize, 1);
-    engine::Node& title = AddNode(root, "Title", {0.0f, kFrameTop - 40.0f});
-    AddSliced(title, ui_sprites::kPopupTitle, kTitleSize, 2);
-    AddLocalizedText(title, "Caption", text_keys::kMyBurgerListTitle, {0.0f, 2.0f}, DialogSkin::FONT_SIZE,
-                     DialogSkin::HIGHLIGHT, 3);
-
     engine::Button& close =
-        AddFaceButton(root, "CloseButton", {kFrameSize.x / 2.0f - 38.0f, kFrameTop - 38.0f},
-                      ui_sprites::kButtonRound, kCloseSize, 3);
-    close.GetNode().GetComponent<engine::Sprite>()->color = kCloseTint;
-    AddPixelPicture(close.GetNode(), "Icon", ui_sprites::kIconClose, {0.0f, 2.0f}, kPixel * 3 / 4, 4);
+        AddTitledFrame(root, kFrameAt, kFrameSize, text_keys::kMyBurgerListTitle, kTitleWidth);
     close.onClick.Add(Callback::Of<&UI_ListOfMyBurger::OnClick_Close>(&list));
 }
 

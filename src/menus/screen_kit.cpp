@@ -77,4 +77,21 @@ engine::Button& AddFaceButton(engine::Node& parent, const std::string& name, eng
     return node.AddComponent<engine::Button>();
 }
 
+engine::Button& AddTitledFrame(engine::Node& root, engine::Vec2 at, engine::Vec2 size, std::string_view titleKey,
+                               float titleWidth) {
+    constexpr engine::Color kCloseTint = engine::Color::Hex(0xE5483B);
+    constexpr engine::Vec2 kCloseSize{88.0f, 88.0f};
+    const float top = at.y + size.y / 2.0f;
+    DialogSkin::AddVeil(root, 0);
+    DialogSkin::AddFrame(root, at, size, 1);
+    engine::Node& title = AddNode(root, "Title", {at.x, top - 44.0f});
+    AddSliced(title, ui_sprites::kPopupTitle, {titleWidth, 72.0f}, 2);
+    AddLocalizedText(title, "Caption", titleKey, {0.0f, 2.0f}, DialogSkin::FONT_SIZE, DialogSkin::HIGHLIGHT, 3);
+    engine::Button& close = AddFaceButton(root, "CloseButton", {at.x + size.x / 2.0f - 48.0f, top - 48.0f},
+                                          ui_sprites::kButtonRound, kCloseSize, 3);
+    close.GetNode().GetComponent<engine::Sprite>()->color = kCloseTint;
+    AddPixelPicture(close.GetNode(), "Icon", ui_sprites::kIconClose, {0.0f, 2.0f}, DialogSkin::PIXEL * 3 / 4, 4);
+    return close;
+}
+
 }  // namespace bunstack::screen_kit

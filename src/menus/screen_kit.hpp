@@ -33,6 +33,11 @@ engine::Label& AddText(engine::Node& parent, const std::string& name, engine::Ve
 // Centred text read from the text table, re-read when the language changes.
 engine::Label& AddLocalizedText(engine::Node& parent, const std::string& name, std::string_view key,
                                 engine::Vec2 at, int fontSize, engine::Color color, int depth);
+// A full-screen panel's dressing: the veil, the frame centred at `at`, the
+// title plate at its top with the localised titleKey, and the red round close
+// button in its top right corner, which is returned for the caller to wire.
+engine::Button& AddTitledFrame(engine::Node& root, engine::Vec2 at, engine::Vec2 size, std::string_view titleKey,
+                               float titleWidth);
 // A 9-slice button face that tints when pressed.
 engine::Button& AddFaceButton(engine::Node& parent, const std::string& name, engine::Vec2 at,
                               std::string_view face, engine::Vec2 size, int depth);

@@ -28,17 +28,11 @@ using namespace screen_kit;
 
 constexpr float kPixel = DialogSkin::PIXEL;
 constexpr engine::Color kInk = DialogSkin::INK;
-constexpr engine::Color kHighlight = DialogSkin::HIGHLIGHT;
-constexpr engine::Color kCloseTint = engine::Color::Hex(0xE5483B);
 
 // Book frame: clear of the banner strip at the bottom of the canvas.
 constexpr engine::Vec2 kFrameAt{0.0f, 36.0f};
 constexpr engine::Vec2 kFrameSize{700.0f, 1140.0f};
-constexpr float kFrameTop = kFrameAt.y + kFrameSize.y / 2.0f;
-constexpr engine::Vec2 kTitleAt{0.0f, kFrameTop - 44.0f};
-constexpr engine::Vec2 kTitleSize{340.0f, 72.0f};
-constexpr engine::Vec2 kCloseAt{kFrameSize.x / 2.0f - 48.0f, kFrameTop - 48.0f};
-constexpr engine::Vec2 kCloseSize{88.0f, 88.0f};
+constexpr float kTitleWidth = 340.0f;
 
 // Tabs: the picture of the category's first ingredient over its name.
 constexpr float kTabsY = 436.0f;
@@ -158,16 +152,7 @@ engine::Node& UI_FoodBookLayout::Build(engine::Node& parent) {
     root.AddComponent<engine::Panel>().depth = FOOD_BOOK_DEPTH;
     auto& book = root.AddComponent<UI_FoodBook>();
 
-    DialogSkin::AddVeil(root, 0);
-    DialogSkin::AddFrame(root, kFrameAt, kFrameSize, 1);
-    engine::Node& title = AddNode(root, "Title", kTitleAt);
-    AddSliced(title, ui_sprites::kPopupTitle, kTitleSize, 2);
-    AddLocalizedText(title, "Caption", text_keys::kFoodBookTitle, {0.0f, 2.0f}, DialogSkin::FONT_SIZE,
-                     kHighlight, 3);
-    engine::Button& close =
-        AddFaceButton(root, "CloseButton", kCloseAt, ui_sprites::kButtonRound, kCloseSize, 3);
-    close.GetNode().GetComponent<engine::Sprite>()->color = kCloseTint;
-    AddPixelPicture(close.GetNode(), "Icon", ui_sprites::kIconClose, {0.0f, 2.0f}, kPixel * 3 / 4, 4);
+    engine::Button& close = AddTitledFrame(root, kFrameAt, kFrameSize, text_keys::kFoodBookTitle, kTitleWidth);
     close.onClick.Add(Callback::Of<&UI_FoodBook::OnClick_Close>(&book));
 
     BuildTabs(root, book);

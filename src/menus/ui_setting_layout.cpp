@@ -29,17 +29,12 @@ constexpr float kPixel = DialogSkin::PIXEL;
 constexpr int kFont = DialogSkin::FONT_SIZE;
 constexpr engine::Color kInk = DialogSkin::INK;
 constexpr engine::Color kHighlight = DialogSkin::HIGHLIGHT;
-constexpr engine::Color kCloseTint = engine::Color::Hex(0xE5483B);
 // The current language's button: toasted, so it reads as pressed in.
 constexpr engine::Color kSelected = engine::Color::Hex(0xE7A04A);
 
 constexpr engine::Vec2 kFrameAt{0.0f, 60.0f};
 constexpr engine::Vec2 kFrameSize{660.0f, 1000.0f};
-constexpr float kFrameTop = kFrameAt.y + kFrameSize.y / 2.0f;
-constexpr engine::Vec2 kTitleAt{0.0f, kFrameTop - 44.0f};
-constexpr engine::Vec2 kTitleSize{320.0f, 72.0f};
-constexpr engine::Vec2 kCloseAt{kFrameSize.x / 2.0f - 48.0f, kFrameTop - 48.0f};
-constexpr engine::Vec2 kCloseSize{88.0f, 88.0f};
+constexpr float kTitleWidth = 320.0f;
 
 // Volume rows: icon, caption, slider.
 constexpr float kMusicY = 400.0f;
@@ -150,15 +145,7 @@ engine::Node& UI_SettingLayout::Build(engine::Node& parent) {
     auto& setting = root.AddComponent<UI_Setting>();
     setting._selectedColor = kSelected;
 
-    DialogSkin::AddVeil(root, 0);
-    DialogSkin::AddFrame(root, kFrameAt, kFrameSize, 1);
-    engine::Node& title = AddNode(root, "Title", kTitleAt);
-    AddSliced(title, ui_sprites::kPopupTitle, kTitleSize, 2);
-    AddLocalizedText(title, "Caption", text_keys::kSettingsTitle, {0.0f, 2.0f}, kFont, kHighlight, 3);
-    engine::Button& close =
-        AddFaceButton(root, "CloseButton", kCloseAt, ui_sprites::kButtonRound, kCloseSize, 3);
-    close.GetNode().GetComponent<engine::Sprite>()->color = kCloseTint;
-    AddPixelPicture(close.GetNode(), "Icon", ui_sprites::kIconClose, {0.0f, 2.0f}, kPixel * 3 / 4, 4);
+    engine::Button& close = AddTitledFrame(root, kFrameAt, kFrameSize, text_keys::kSettingsTitle, kTitleWidth);
     close.onClick.Add(Callback::Of<&UI_Setting::OnClick_Close>(&setting));
 
     engine::Slider& music =
