@@ -13,7 +13,8 @@
 
 namespace bunstack::test {
 
-std::unique_ptr<engine::Runtime> MakeHeadlessSdlGame(engine::Language language) {
+std::unique_ptr<engine::Runtime> MakeHeadlessSdlGame(engine::Language language,
+                                                     GameScenes::BootServices addServices) {
     const std::filesystem::path assets = Harness::DefaultAssetsDir();
     engine::SdlOptions sdl;
     sdl.headless = true;
@@ -36,7 +37,7 @@ std::unique_ptr<engine::Runtime> MakeHeadlessSdlGame(engine::Language language) 
     setup.assetsDir = assets;
     setup.language = language;
     auto runtime = std::make_unique<engine::Runtime>(std::move(setup));
-    RegisterGameScenes(runtime->GetWorld().Catalog());
+    RegisterGameScenes(runtime->GetWorld().Catalog(), std::move(addServices));
     return runtime;
 }
 
