@@ -1,62 +1,20 @@
-// A picture of the game over screen after a new record, drawn by the real SDL
-// renderer off screen, to catch what the null backend cannot: overlapping
-// art, clipped captions, missing glyphs.
-// BUNSTACK_GAME_OVER_SHOTS names the folder to keep it in; else the test's own.
+// Pictures of the game over screen after a new record, in every language.
 
-#include "core/game_scenes.hpp"
 #include "core/gm.hpp"
-#include "core/instance_registry.hpp"
 #include "core/scene_manager.hpp"
 #include "data/user_data.hpp"
-#include "engine/localization_language.hpp"
-#include "engine/runtime.hpp"
-#include "engine/world.hpp"
 #include "results/scene_game_over.hpp"
-#include "support/harness.hpp"
-#include "support/sdl_game_runtime.hpp"
-#include "support/temp_dir.hpp"
+#include "support/screenshot_test.hpp"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
 
 namespace bunstack::game_over_test {
 namespace {
 
-namespace fs = std::filesystem;
+using GameOverScreenshot = test::ScreenshotTest;
 
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kPastLoadingFrames = 180;
-
-fs::path ShotDir() {
-    if (const char* env = std::getenv("BUNSTACK_GAME_OVER_SHOTS"); env && *env) return env;
-    return test::TestTempDir() / "shots";
-}
-
-class GameOverScreenshot : public ::testing::Test {
-protected:
-    void SetUp() override {
-        InstanceRegistry::ResetAll();
-        runtime = test::MakeHeadlessSdlGame(engine::Language::English);
-    }
-    void TearDown() override {
-        runtime.reset();
-        InstanceRegistry::ResetAll();
-    }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) runtime->Frame(kFrame);
-    }
-
-    std::unique_ptr<engine::Runtime> runtime;
-};
-
-TEST_F(GameOverScreenshot, ANewRecordIsDrawn) {
-    runtime->GetWorld().LoadScene(0);
-    Frames(kPastLoadingFrames);
+TEST_P(GameOverScreenshot, ANewRecordIsDrawn) {
+    BootToLobby();
     UserData::instance()->SetBestScore(20);
     GM& gm = *GM::instance();
     gm.playScore = 26;
@@ -65,13 +23,11 @@ TEST_F(GameOverScreenshot, ANewRecordIsDrawn) {
     SceneManager::instance()->LoadMenu(SceneName::GameOver);
     Frames(30);
     ASSERT_NE(Scene_GameOver::instance(), nullptr);
-
-    const fs::path dir = ShotDir();
-    fs::create_directories(dir);
-    const fs::path png = dir / "game_over_new_record_English.png";
-    ASSERT_TRUE(runtime->RawRenderBackend().SaveScreenshot(png)) << png;
-    EXPECT_GT(fs::file_size(png), 1000U) << png;
+    Shoot("game_over_new_record");
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, GameOverScreenshot, ::testing::ValuesIn(test::kEveryLanguage),
+                         test::LanguageName);
 
 }  // namespace
 }  // namespace bunstack::game_over_test
