@@ -75,7 +75,8 @@ void SyncFolder(const std::filesystem::path& folder, const std::filesystem::path
 nlohmann::json ParseJson(std::string_view text, std::string_view sourceName) {
     try {
         return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
+        // Not only parse errors: a number too large for a double is out_of_range.
         throw std::runtime_error("invalid JSON in " + std::string(sourceName) + ": " + error.what());
     }
 }

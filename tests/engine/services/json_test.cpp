@@ -37,6 +37,12 @@ TEST(JsonFiles, ReadErrorsNameThePathAndTheProblem) {
     const std::string error = ErrorOf([&] { engine::ReadJsonFile(broken); });
     EXPECT_NE(error.find(broken.string()), std::string::npos) << error;
     EXPECT_NE(error.find("parse error"), std::string::npos) << error;
+
+    // A number past a double's range is nlohmann's out_of_range, not a parse error.
+    const fs::path huge = dir / "huge.json";
+    bunstack_test::WriteBytes(huge, "{\"a\": 1e999}");
+    const std::string hugeError = ErrorOf([&] { engine::ReadJsonFile(huge); });
+    EXPECT_NE(hugeError.find(huge.string()), std::string::npos) << hugeError;
 }
 
 TEST(JsonFiles, AFailedWriteThrowsWithThePathAndKeepsTheOldFile) {
