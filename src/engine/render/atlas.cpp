@@ -87,9 +87,14 @@ Atlas Atlas::Load(const std::filesystem::path& indexFile, RenderBackend* backend
 
     auto image = index.find("image");
     if (image == index.end() || !image->is_string()) Fail(indexFile, "needs a string \"image\"");
-    const PixelSize size{static_cast<int>(Number(index, "width", indexFile, "the index")),
-                         static_cast<int>(Number(index, "height", indexFile, "the index"))};
-    if (size.w <= 0 || size.h <= 0) Fail(indexFile, "width and height must be positive");
+    // Checked before the conversion: a float beyond int's range has no int value.
+    constexpr float kMaxSide = 65536.0f;
+    const float width = Number(index, "width", indexFile, "the index");
+    const float height = Number(index, "height", indexFile, "the index");
+    if (!(width >= 1.0f && height >= 1.0f && width <= kMaxSide && height <= kMaxSide)) {
+        Fail(indexFile, "width and height must be positive and at most 65536");
+    }
+    const PixelSize size{static_cast<int>(width), static_cast<int>(height)};
 
     const std::filesystem::path imageFile = indexFile.parent_path() / image->get<std::string>();
     TextureId texture;

@@ -118,6 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenIndex{"WrongSize", R"({"image": "bad.png", "width": 128, "height": 32, "sprites": {}})",
                     "64x32"},
         BrokenIndex{"NoSprites", R"({"image": "bad.png", "width": 64, "height": 32})", "sprites"},
+        BrokenIndex{"SizeBeyondInt", R"({"image": "bad.png", "width": 1e30, "height": 32, "sprites": {}})",
+                    "width and height"},
         BrokenIndex{"SpriteOutside",
                     R"({"image": "bad.png", "width": 64, "height": 32,
                         "sprites": {"big": {"x": 50, "y": 0, "w": 24, "h": 24}}})",
