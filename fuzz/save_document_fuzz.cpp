@@ -5,14 +5,12 @@
 #include "data/save_data.hpp"
 #include "data/save_document.hpp"
 #include "data/user_data.hpp"
-#include "engine/log.hpp"
 #include "engine/prefs.hpp"
 #include "engine/random.hpp"
+#include "fuzz_support.hpp"
 #include "platform/masking/guarded_prefs.hpp"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,14 +19,7 @@ namespace {
 
 using namespace bunstack;
 
-[[noreturn]] void Violation(const char* what) {
-    std::fprintf(stderr, "save document invariant violated: %s\n", what);
-    std::abort();
-}
-
-void Check(bool holds, const char* what) {
-    if (!holds) Violation(what);
-}
+using fuzzing::Check;
 
 void CheckBurger(const ReplayBurger& burger) {
     Check(burger.character >= 0 && burger.character < CHARACTER_MAX, "burger character outside the roster");
@@ -51,8 +42,7 @@ void CheckProfile(const UserData& user) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    // Every damaged document logs warnings; they would drown the fuzzer's output.
-    engine::SetLogSink([](engine::LogLevel, std::string_view) {});
+    fuzzing::SilenceLog();
     return 0;
 }
 
