@@ -1,7 +1,7 @@
 // Pictures of the lobby and its menu in every language, drawn by the real
 // SDL renderer off screen, so a look at them catches what the null backend
 // cannot: overlapping art, clipped captions, missing glyphs.
-// BUNSTACK_LOBBY_SHOTS names the folder to keep them in; else the test's own.
+// BUNSTACK_SHOTS names the folder to keep them in; else the test's own.
 
 #include "core/game_scenes.hpp"
 #include "core/instance_registry.hpp"
@@ -33,7 +33,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kPastLoadingFrames = 180;
 
 fs::path ShotDir() {
-    if (const char* env = std::getenv("BUNSTACK_LOBBY_SHOTS"); env && *env) return env;
+    if (const char* env = std::getenv("BUNSTACK_SHOTS"); env && *env) return env;
     return test::TestTempDir() / "shots";
 }
 
