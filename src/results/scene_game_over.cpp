@@ -122,7 +122,7 @@ void Scene_GameOver::PlaceBest() {
     number->SizeToText();
     const float w1 = best->Size().x;
     const float w2 = number->Size().x;
-    const float left = -(w1 + w2) * 0.5f;
+    const float left = -(w1 + BEST_GAP + w2) * 0.5f;
     best->GetNode().position.x = left;
     best->GetNode().position.z = 0.0f;
     number->GetNode().position.x = left + w1 + BEST_GAP;

@@ -24,7 +24,7 @@ class CharacterAnimationHelper;
 class Scene_GameOver : public engine::Component, public Singleton<Scene_GameOver> {
 public:
     static constexpr float RATE_POPUP_WAIT = 0.5f;
-    static constexpr float BEST_GAP = 4.0f;
+    static constexpr float BEST_GAP = 16.0f;
 
     // Scene content.
     engine::Ref<CharacterAnimationHelper> _character;

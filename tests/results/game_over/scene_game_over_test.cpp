@@ -98,8 +98,10 @@ TEST_F(GameOverTest, TheBestCaptionAndNumberAreCentredAsAPair) {
     const float w2 = number.Size().x;
     ASSERT_GT(w1, 0.0f);
     ASSERT_GT(w2, 0.0f);
-    EXPECT_FLOAT_EQ(best.GetNode().position.x, -(w1 + w2) * 0.5f);
-    EXPECT_FLOAT_EQ(number.GetNode().position.x, -(w1 + w2) * 0.5f + w1 + Scene_GameOver::BEST_GAP);
+    const float left = best.GetNode().position.x;
+    EXPECT_FLOAT_EQ(number.GetNode().position.x, left + w1 + Scene_GameOver::BEST_GAP);
+    // Centred: the pair's right edge mirrors its left edge.
+    EXPECT_FLOAT_EQ(number.GetNode().position.x + w2, -left);
 }
 
 TEST_F(GameOverTest, TheCoinTotalGoesOnTheBarThatMatchesTheVideoOffer) {
