@@ -26,49 +26,75 @@ SDL_Color ToSdl(Color c) {
     return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
 }
 
-SurfacePtr ToRgba(SurfacePtr surface) {
-    if (surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
-    return SurfacePtr(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+SurfacePtr ToArgb(SurfacePtr surface) {
+    if (surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
+    return SurfacePtr(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
 }
 
-TexturePtr MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
-    TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface));
-    if (!texture) return texture;
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    return texture;
+SurfacePtr MakeFrame() {
+    SurfacePtr frame(SDL_CreateRGBSurfaceWithFormat(0, kCanvasW, kCanvasH, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!frame) ThrowSdlError("cannot create the 720x1280 canvas");
+    return frame;
+}
+
+PixelBlock BlockOf(SDL_Surface* surface) {
+    return {static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
+}
+
+Tint TintOf(Color color) {
+    const SDL_Color c = ToSdl(color);
+    return {c.r, c.g, c.b, c.a};
+}
+
+// Turned and part-texel pieces have always been drawn the way the renderer's
+// triangles sample them: corners and source edges snap to whole pixels and
+// texels, and the quad spreads one texel fewer than its source spans. The art
+// is tuned to that look; keep it.
+Rect ShownTexels(const Rect& src, float tw, float th) {
+    auto snap = [](float v, float size) { return static_cast<float>(static_cast<int>(v / size * size)); };
+    const float x0 = snap(src.x, tw);
+    const float y0 = snap(src.y, th);
+    const float w = std::max(snap(src.x + src.w, tw) - x0 - 1.0f, 1.0f);
+    const float h = std::max(snap(src.y + src.h, th) - y0 - 1.0f, 1.0f);
+    return {x0, y0, w, h};
 }
 
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer, const std::filesystem::path& fontPath) : mRenderer(renderer) {
-    // The software renderer's own pixel order: no conversion on every blend.
-    mCanvas.reset(
-        SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kCanvasW, kCanvasH));
+SdlPainter::SdlPainter(SDL_Renderer* renderer, const std::filesystem::path& fontPath)
+    : mRenderer(renderer), mFrame(MakeFrame()), mPaint(BlockOf(mFrame.get())) {
+    // The window shows the picture through one texture, refreshed per frame.
+    mCanvas.reset(SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kCanvasW,
+                                    kCanvasH));
     if (!mCanvas) ThrowSdlError("cannot create the 720x1280 canvas texture");
     SDL_SetTextureBlendMode(mCanvas.get(), SDL_BLENDMODE_NONE);
 
-    SurfacePtr white(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32));
+    SurfacePtr white(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!white) ThrowSdlError("cannot create the white texture");
     SDL_FillRect(white.get(), nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
     mWhite = AddTexture(std::move(white));
 
-    mText = std::make_unique<TextCache>(mRenderer, fontPath);
+    mText = std::make_unique<TextCache>(fontPath);
 }
 
-// Textures and fonts go before the renderer the context owns.
+// The canvas texture goes before the renderer the context owns.
 SdlPainter::~SdlPainter() {
-    mText.reset();
-    mTextures.clear();
     mCanvas.reset();
 }
 
-TextureId SdlPainter::AddTexture(SurfacePtr rgba) {
-    TexturePtr texture = MakeTexture(mRenderer, rgba.get());
-    if (!texture) ThrowSdlError("SDL_CreateTextureFromSurface");
+SDL_Texture* SdlPainter::Canvas() {
+    if (mCanvasStale) {
+        mPaint.Settle();
+        SDL_UpdateTexture(mCanvas.get(), nullptr, mFrame->pixels, mFrame->pitch);
+        mCanvasStale = false;
+    }
+    return mCanvas.get();
+}
+
+TextureId SdlPainter::AddTexture(SurfacePtr argb) {
     const TextureId id{mNextId++};
-    const PixelSize size{rgba->w, rgba->h};
-    mTextures.emplace(id.value, Texture{std::move(texture), nullptr, std::move(rgba), size});
+    const PixelSize size{argb->w, argb->h};
+    mTextures.emplace(id.value, Texture{std::move(argb), nullptr, size});
     return id;
 }
 
@@ -77,9 +103,9 @@ TextureId SdlPainter::LoadTexture(const std::filesystem::path& png) {
     if (auto it = mByPath.find(key); it != mByPath.end()) return it->second;
     SurfacePtr loaded(IMG_Load(key.c_str()));
     if (!loaded) ThrowSdlError("cannot load image " + key);
-    SurfacePtr rgba = ToRgba(std::move(loaded));
-    if (!rgba) ThrowSdlError("cannot convert image " + key);
-    const TextureId id = AddTexture(std::move(rgba));
+    SurfacePtr argb = ToArgb(std::move(loaded));
+    if (!argb) ThrowSdlError("cannot convert image " + key);
+    const TextureId id = AddTexture(std::move(argb));
     mByPath.emplace(key, id);
     return id;
 }
@@ -89,40 +115,36 @@ PixelSize SdlPainter::TextureSize(TextureId texture) const {
     return it == mTextures.end() ? PixelSize{} : it->second.size;
 }
 
-SDL_Texture* SdlPainter::GreyOf(Texture& texture) {
+SDL_Surface* SdlPainter::GreyOf(Texture& texture) {
     if (texture.grey) return texture.grey.get();
-    SurfacePtr grey(SDL_DuplicateSurface(texture.pixels.get()));
-    if (!grey) return texture.texture.get();
-    SDL_LockSurface(grey.get());
-    for (int y = 0; y < grey->h; ++y) {
-        auto* row = static_cast<Uint8*>(grey->pixels) + static_cast<std::ptrdiff_t>(y) * grey->pitch;
-        for (int x = 0; x < grey->w; ++x) {
-            Uint8* px = row + x * 4;  // RGBA32 is R, G, B, A in memory
-            const auto luma =
-                static_cast<Uint8>(std::lround(0.299f * px[0] + 0.587f * px[1] + 0.114f * px[2]));
-            px[0] = px[1] = px[2] = luma;
+    texture.grey.reset(SDL_DuplicateSurface(texture.pixels.get()));
+    if (!texture.grey) return texture.pixels.get();
+    const PixelBlock grey = BlockOf(texture.grey.get());
+    for (int y = 0; y < grey.h; ++y) {
+        std::uint32_t* row = grey.Row(y);
+        for (int x = 0; x < grey.w; ++x) {
+            const std::uint32_t px = row[x];
+            const auto luma = static_cast<std::uint32_t>(std::lround(
+                0.299f * static_cast<float>((px >> 16) & 0xFF) + 0.587f * static_cast<float>((px >> 8) & 0xFF) +
+                0.114f * static_cast<float>(px & 0xFF)));
+            row[x] = (px & 0xFF000000u) | (luma << 16) | (luma << 8) | luma;
         }
     }
-    SDL_UnlockSurface(grey.get());
-    texture.grey = MakeTexture(mRenderer, grey.get());
-    return texture.grey ? texture.grey.get() : texture.texture.get();
+    return texture.grey.get();
 }
 
 void SdlPainter::BeginFrame(Color clear) {
-    SDL_SetRenderTarget(mRenderer, mCanvas.get());
-    SDL_RenderSetClipRect(mRenderer, nullptr);
+    mPaint.ClearClip();
     mClipEmpty = false;
     const SDL_Color c = ToSdl(clear);
-    SDL_SetRenderDrawColor(mRenderer, c.r, c.g, c.b, 255);
-    SDL_RenderClear(mRenderer);
-    mInFrame = true;
+    mPaint.Clear(0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b);
+    mCanvasStale = true;
 }
 
 void SdlPainter::SetClip(std::optional<Rect> canvasRect) {
-    Flush();
     mClipEmpty = false;
     if (!canvasRect) {
-        SDL_RenderSetClipRect(mRenderer, nullptr);
+        mPaint.ClearClip();
         return;
     }
     const Rect r = CanvasView::CanvasRectToTarget(*canvasRect);
@@ -130,45 +152,15 @@ void SdlPainter::SetClip(std::optional<Rect> canvasRect) {
     const int y0 = static_cast<int>(std::lround(r.y));
     const int x1 = static_cast<int>(std::lround(r.x + r.w));
     const int y1 = static_cast<int>(std::lround(r.y + r.h));
-    // SDL reads an empty clip rectangle as "no clipping"; we mean "nothing".
     if (x1 <= x0 || y1 <= y0) {
         mClipEmpty = true;
         return;
     }
-    const SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
-    SDL_RenderSetClipRect(mRenderer, &clip);
-}
-
-void SdlPainter::Queue(SDL_Texture* texture, const Vec2 (&corners)[4], const SDL_FPoint (&uv)[4],
-                       Color color) {
-    if (mClipEmpty || color.a <= 0.0f) return;
-    if (texture != mBatchTexture) {
-        Flush();
-        mBatchTexture = texture;
-    }
-    const SDL_Color c = ToSdl(color);
-    const int base = static_cast<int>(mVertices.size());
-    for (int i = 0; i < 4; ++i) {
-        const Vec2 p = CanvasView::CanvasToTarget(corners[i]);
-        mVertices.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, c, uv[i]});
-    }
-    for (int i : {0, 1, 2, 0, 2, 3}) mIndices.push_back(base + i);
-}
-
-void SdlPainter::Flush() {
-    if (!mVertices.empty() && mBatchTexture) {
-        // Vertex colours carry the tint; a modulation left by Copy must not add to it.
-        SDL_SetTextureColorMod(mBatchTexture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(mBatchTexture, 255);
-        SDL_RenderGeometry(mRenderer, mBatchTexture, mVertices.data(), static_cast<int>(mVertices.size()),
-                           mIndices.data(), static_cast<int>(mIndices.size()));
-    }
-    mVertices.clear();
-    mIndices.clear();
-    mBatchTexture = nullptr;
+    mPaint.SetClip(x0, y0, x1, y1);
 }
 
 void SdlPainter::DrawQuad(const QuadCommand& quad) {
+    if (mClipEmpty || quad.color.a <= 0.0f) return;
     auto it = mTextures.find(quad.texture.value);
     if (it == mTextures.end()) it = mTextures.find(mWhite.value);
     Texture& texture = it->second;
@@ -176,26 +168,23 @@ void SdlPainter::DrawQuad(const QuadCommand& quad) {
     const auto th = static_cast<float>(texture.size.h);
     Rect src = quad.source;
     if (src.w <= 0.0f || src.h <= 0.0f) src = {0.0f, 0.0f, tw, th};
-    SDL_Texture* sdlTexture = quad.greyscale ? GreyOf(texture) : texture.texture.get();
 
     const bool upright = IsUpright(quad.corners);
     if (upright && it->first == mWhite.value) {
-        Fill(quad.corners, quad.color);
+        mPaint.Fill(TargetRect(quad.corners), TintOf(quad.color));
         return;
     }
+    SDL_Surface* surface = quad.greyscale ? GreyOf(texture) : texture.pixels.get();
     if (upright && IsWhole(src)) {
-        Copy(sdlTexture, quad.corners, src, quad.flipX, quad.flipY, quad.color);
+        Copy(surface, quad.corners, src, quad.flipX, quad.flipY, quad.color);
         return;
     }
-    float u0 = src.x / tw;
-    float u1 = (src.x + src.w) / tw;
-    float v0 = src.y / th;  // top of the source in the texture
-    float v1 = (src.y + src.h) / th;
-    if (quad.flipX) std::swap(u0, u1);
-    if (quad.flipY) std::swap(v0, v1);
-    // Corners run lower-left, lower-right, upper-right, upper-left.
-    const SDL_FPoint uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
-    Queue(sdlTexture, quad.corners, uv, quad.color);
+    Vec2 corners[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 p = CanvasView::CanvasToTarget(quad.corners[i]);
+        corners[i] = {static_cast<float>(static_cast<int>(p.x)), static_cast<float>(static_cast<int>(p.y))};
+    }
+    mPaint.Map(BlockOf(surface), ShownTexels(src, tw, th), corners, quad.flipX, quad.flipY, TintOf(quad.color));
 }
 
 bool SdlPainter::IsUpright(const Vec2 (&c)[4]) {
@@ -209,36 +198,21 @@ bool SdlPainter::IsWhole(const Rect& r) {
     return whole(r.x) && whole(r.y) && whole(r.w) && whole(r.h);
 }
 
-SDL_FRect SdlPainter::TargetRect(const Vec2 (&corners)[4]) {
+Rect SdlPainter::TargetRect(const Vec2 (&corners)[4]) {
     const Vec2 a = CanvasView::CanvasToTarget(corners[0]);
     const Vec2 b = CanvasView::CanvasToTarget(corners[2]);
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
 }
 
-void SdlPainter::Fill(const Vec2 (&corners)[4], Color color) {
-    if (mClipEmpty || color.a <= 0.0f) return;
-    Flush();
-    const SDL_FRect dst = TargetRect(corners);
-    const SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawColor(mRenderer, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(mRenderer, &dst);
-}
-
-void SdlPainter::Copy(SDL_Texture* texture, const Vec2 (&corners)[4], const Rect& src, bool flipX, bool flipY,
+void SdlPainter::Copy(SDL_Surface* surface, const Vec2 (&corners)[4], const Rect& src, bool flipX, bool flipY,
                       Color color) {
     if (mClipEmpty || color.a <= 0.0f) return;
-    Flush();
     // A mirrored node (negative scale) arrives with its corners swapped.
     if (corners[1].x < corners[0].x) flipX = !flipX;
     if (corners[3].y < corners[0].y) flipY = !flipY;
-    const SDL_FRect dst = TargetRect(corners);
-    const SDL_Rect source{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w),
-                          static_cast<int>(src.h)};
-    const SDL_Color c = ToSdl(color);
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(mRenderer, texture, &source, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    const int source[4] = {static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w),
+                           static_cast<int>(src.h)};
+    mPaint.Blit(BlockOf(surface), source, TargetRect(corners), flipX, flipY, TintOf(color));
 }
 
 Vec2 SdlPainter::MeasureText(std::string_view utf8, int fontSize) {
@@ -246,42 +220,28 @@ Vec2 SdlPainter::MeasureText(std::string_view utf8, int fontSize) {
 }
 
 void SdlPainter::DrawText(const TextCommand& text) {
-    // A new run may evict a texture the pending batch still points at.
-    Flush();
     const TextCache::Run run = mText->Get(text.utf8, text.fontSize);
-    if (!run.texture) return;
+    if (!run.surface) return;
     const float w = run.size.x * text.scale.x;
     const float h = run.size.y * text.scale.y;
     // Whole canvas pixels keep the pixel font crisp.
     const Vec2 tl{std::round(text.topLeft.x), std::round(text.topLeft.y)};
     const Vec2 corners[4] = {{tl.x, tl.y - h}, {tl.x + w, tl.y - h}, {tl.x + w, tl.y}, {tl.x, tl.y}};
-    int tw = 0;
-    int th = 0;
-    SDL_QueryTexture(run.texture, nullptr, nullptr, &tw, &th);
-    Copy(run.texture, corners, Rect{0.0f, 0.0f, static_cast<float>(tw), static_cast<float>(th)}, false, false,
+    Copy(run.surface, corners,
+         Rect{0.0f, 0.0f, static_cast<float>(run.surface->w), static_cast<float>(run.surface->h)}, false, false,
          text.color);
 }
 
 void SdlPainter::EndFrame() {
-    Flush();
-    mInFrame = false;
-    SDL_RenderSetClipRect(mRenderer, nullptr);
-    SDL_SetRenderTarget(mRenderer, nullptr);
+    mPaint.Settle();
+    mPaint.ClearClip();
 }
 
 bool SdlPainter::SaveScreenshot(const std::filesystem::path& png) {
-    Flush();
-    SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, kCanvasW, kCanvasH, 32, SDL_PIXELFORMAT_RGBA32));
+    mPaint.Settle();
+    SurfacePtr shot(SDL_ConvertSurfaceFormat(mFrame.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!shot) {
         LogWarning("screenshot {}: {}", png.string(), SDL_GetError());
-        return false;
-    }
-    SDL_SetRenderTarget(mRenderer, mCanvas.get());
-    const int read =
-        SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch);
-    if (!mInFrame) SDL_SetRenderTarget(mRenderer, nullptr);
-    if (read != 0) {
-        LogWarning("screenshot {}: cannot read pixels: {}", png.string(), SDL_GetError());
         return false;
     }
     if (IMG_SavePNG(shot.get(), png.string().c_str()) != 0) {

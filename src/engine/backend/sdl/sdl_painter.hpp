@@ -1,25 +1,28 @@
 #pragma once
 
 #include "engine/backend/render_backend.hpp"
+#include "engine/backend/sdl/pixel_painter.hpp"
 #include "engine/backend/sdl/sdl_handles.hpp"
 #include "engine/backend/sdl/text_cache.hpp"
 
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace engine {
 
-// Paints frames into a canvas-sized target texture (720 x 1280, whatever the
-// window size). EndFrame only finishes the painting; showing the canvas is
-// the window's business (SdlRenderBackend). A screenshot reads the canvas.
+// Paints frames into a 720 x 1280 picture in memory with our own blitters,
+// whatever the window size. EndFrame only finishes the painting; showing the
+// canvas is the window's business (SdlRenderBackend). A screenshot reads the
+// picture.
 class SdlPainter final : public RenderBackend {
 public:
     explicit SdlPainter(SDL_Renderer* renderer, const std::filesystem::path& fontPath);
     ~SdlPainter() override;
 
-    SDL_Texture* Canvas() const { return mCanvas.get(); }
+    // The last painted frame as a texture of the renderer, brought up to date
+    // only when asked (headless runs never ask).
+    SDL_Texture* Canvas();
 
     TextureId LoadTexture(const std::filesystem::path& png) override;
     TextureId WhiteTexture() override { return mWhite; }
@@ -36,38 +39,29 @@ public:
 
 private:
     struct Texture {
-        TexturePtr texture;
-        TexturePtr grey;    // made on first greyscale draw
-        SurfacePtr pixels;  // RGBA32 copy the grey version is made from
+        SurfacePtr pixels;  // ARGB8888
+        SurfacePtr grey;    // made on first greyscale draw
         PixelSize size;
     };
 
-    TextureId AddTexture(SurfacePtr rgba);
-    SDL_Texture* GreyOf(Texture& texture);
-    // Upright quads become fills and copies: on the software renderer these
-    // are several times cheaper than triangles.
+    TextureId AddTexture(SurfacePtr argb);
+    SDL_Surface* GreyOf(Texture& texture);
     static bool IsUpright(const Vec2 (&corners)[4]);
     static bool IsWhole(const Rect& source);
-    static SDL_FRect TargetRect(const Vec2 (&corners)[4]);
-    void Fill(const Vec2 (&corners)[4], Color color);
-    void Copy(SDL_Texture* texture, const Vec2 (&corners)[4], const Rect& source, bool flipX, bool flipY,
+    static Rect TargetRect(const Vec2 (&corners)[4]);
+    void Copy(SDL_Surface* surface, const Vec2 (&corners)[4], const Rect& source, bool flipX, bool flipY,
               Color color);
-    void Queue(SDL_Texture* texture, const Vec2 (&corners)[4], const SDL_FPoint (&uv)[4], Color color);
-    void Flush();
 
     SDL_Renderer* mRenderer;
+    SurfacePtr mFrame;
+    PixelPainter mPaint;
     TexturePtr mCanvas;
+    bool mCanvasStale = true;
     std::map<std::uint32_t, Texture> mTextures;
     std::map<std::string, TextureId> mByPath;
     std::uint32_t mNextId = 1;
     TextureId mWhite;
     std::unique_ptr<TextCache> mText;
-
-    // Consecutive quads of one texture go to the GPU in one call.
-    SDL_Texture* mBatchTexture = nullptr;
-    std::vector<SDL_Vertex> mVertices;
-    std::vector<int> mIndices;
-    bool mInFrame = false;
     bool mClipEmpty = false;
 };
 

@@ -10,8 +10,8 @@ namespace {
 constexpr int kBaseSize = 16;
 }
 
-TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path fontPath)
-    : mRenderer(renderer), mFontPath(std::move(fontPath)), mRuns(kCapacity) {
+TextCache::TextCache(std::filesystem::path fontPath)
+    : mFontPath(std::move(fontPath)), mRuns(kCapacity) {
     FontFor(kBaseSize);
 }
 
@@ -39,18 +39,18 @@ Vec2 TextCache::Measure(std::string_view utf8, int fontSize) {
 TextCache::Run TextCache::Get(std::string_view utf8, int fontSize) {
     if (utf8.empty()) return {};
     std::pair<std::string, int> key{std::string(utf8), fontSize};
-    if (auto* hit = mRuns.Find(key)) return {hit->texture.get(), hit->size};
+    if (auto* hit = mRuns.Find(key)) return {hit->surface.get(), hit->size};
 
     auto [font, scale] = FontFor(fontSize);
     SurfacePtr surface(TTF_RenderUTF8_Blended(font, key.first.c_str(), SDL_Color{255, 255, 255, 255}));
-    if (!surface) return {};  // e.g. a run too long for one texture: drawn as nothing
-    TexturePtr texture(SDL_CreateTextureFromSurface(mRenderer, surface.get()));
-    if (!texture) return {};
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    if (!surface) return {};  // e.g. a run too long for one picture: drawn as nothing
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        if (!surface) return {};
+    }
     Vec2 size{static_cast<float>(surface->w) * scale, static_cast<float>(surface->h) * scale};
-    auto& entry = mRuns.Insert(key, Entry{std::move(texture), size});
-    return {entry.texture.get(), entry.size};
+    auto& entry = mRuns.Insert(key, Entry{std::move(surface), size});
+    return {entry.surface.get(), entry.size};
 }
 
 }  // namespace engine

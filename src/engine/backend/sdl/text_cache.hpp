@@ -20,26 +20,25 @@ public:
     static constexpr std::size_t kCapacity = 512;
 
     struct Run {
-        SDL_Texture* texture = nullptr;  // owned by the cache
+        SDL_Surface* surface = nullptr;  // ARGB8888, owned by the cache
         Vec2 size;                       // canvas units at the asked size
     };
 
     // Throws std::runtime_error naming the path when the font cannot be opened.
-    TextCache(SDL_Renderer* renderer, std::filesystem::path fontPath);
+    explicit TextCache(std::filesystem::path fontPath);
 
     Vec2 Measure(std::string_view utf8, int fontSize);
-    // Null texture for empty text. May evict an older run: callers must not
-    // keep run textures across calls.
+    // Null surface for empty text. May evict an older run: callers must not
+    // keep run surfaces across calls.
     Run Get(std::string_view utf8, int fontSize);
 
 private:
     struct Entry {
-        TexturePtr texture;
+        SurfacePtr surface;
         Vec2 size;
     };
     std::pair<TTF_Font*, float> FontFor(int fontSize);
 
-    SDL_Renderer* mRenderer;
     std::filesystem::path mFontPath;
     std::map<int, FontPtr> mFonts;
     LruCache<std::pair<std::string, int>, Entry> mRuns;

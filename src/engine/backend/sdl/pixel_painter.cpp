@@ -1,0 +1,255 @@
+#include "engine/backend/sdl/pixel_painter.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// v / 255 for v in 0..65534, without a division.
+inline std::uint32_t Div255(std::uint32_t v) {
+    return (v + 1 + (v >> 8)) >> 8;
+}
+
+// The same on both 16-bit halves of v at once.
+inline std::uint32_t Div255Pair(std::uint32_t v) {
+    return ((v + 0x00010001u + ((v >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
+
+// A texel with the tint multiplied in, its colour premultiplied by its
+// alpha, ready to lay over any number of pixels.
+struct Ink {
+    std::uint32_t premultiplied = 0;  // alpha in the top byte
+    std::uint32_t keep = 255;         // how much of the pixel below stays
+};
+
+inline Ink InkOf(std::uint32_t texel, Tint tint) {
+    const std::uint32_t a = Div255((texel >> 24) * tint.a);
+    if (a == 0) return {};
+    std::uint32_t r = Div255(((texel >> 16) & 0xFF) * tint.r);
+    std::uint32_t g = Div255(((texel >> 8) & 0xFF) * tint.g);
+    std::uint32_t b = Div255((texel & 0xFF) * tint.b);
+    if (a < 255) {
+        r = Div255(r * a);
+        g = Div255(g * a);
+        b = Div255(b * a);
+    }
+    return {(a << 24) | (r << 16) | (g << 8) | b, 255 - a};
+}
+
+inline std::uint32_t Lay(Ink ink, std::uint32_t dst) {
+    const std::uint32_t rb = Div255Pair((dst & 0x00FF00FFu) * ink.keep);
+    const std::uint32_t ag = Div255Pair(((dst >> 8) & 0x00FF00FFu) * ink.keep);
+    return ink.premultiplied + ((ag << 8) | rb);
+}
+
+// Lays one ink over n pixels: a plain fill when it covers them.
+inline void LayRun(std::uint32_t* dst, int n, Ink ink) {
+    if (ink.keep == 255) return;
+    if (ink.keep == 0) {
+        std::fill_n(dst, n, ink.premultiplied);
+        return;
+    }
+    for (int i = 0; i < n; ++i) dst[i] = Lay(ink, dst[i]);
+}
+
+// The renderer places rectangles at whole pixels by dropping the fraction.
+inline int Whole(float v) {
+    return static_cast<int>(v);
+}
+
+// `count` texels from `first` stretched over `pixels` target pixels from `at`.
+struct Span {
+    int first;
+    int count;
+    int at;
+    int pixels;
+
+    // 16.16 steps from the middle of the first pixel, as a scaled blit takes
+    // them; mirrored, the mirror image of the stretched span.
+    int Texel(int target, bool flip) const {
+        const std::int64_t step = (static_cast<std::int64_t>(count) << 16) / std::max(pixels, 1);
+        const std::int64_t i = flip ? at + pixels - 1 - target : target - at;
+        return first + std::clamp(static_cast<int>((step / 2 + step * i) >> 16), 0, count - 1);
+    }
+};
+
+// Cuts a span to the pixels [lo, hi) the way a clipped scaled blit does.
+Span ClipSpan(const Span& span, int lo, int hi) {
+    if (span.at >= lo && span.at + span.pixels <= hi) return span;
+    const double scale = static_cast<double>(span.pixels) / span.count;
+    double src0 = span.first;
+    double src1 = src0 + span.count - 1;
+    double dst0 = span.at - lo;
+    double dst1 = dst0 + span.pixels - 1;
+    const double size = hi - lo;
+    if (dst0 < 0) {
+        src0 -= dst0 / scale;
+        dst0 = 0;
+    }
+    if (dst1 >= size) {
+        src1 -= (dst1 - size + 1) / scale;
+        dst1 = size - 1;
+    }
+    const int first = static_cast<int>(std::floor(src0 + 0.5));
+    return {first, std::max(static_cast<int>(std::floor(src1 + 1.5)) - first, 1),
+            static_cast<int>(std::floor(dst0 + 0.5)) + lo, static_cast<int>(std::floor(dst1 - dst0 + 1.5))};
+}
+
+}  // namespace
+
+PixelPainter::PixelPainter(PixelBlock target) : mTarget(target), mClip{0, 0, target.w, target.h} {}
+
+void PixelPainter::Clear(std::uint32_t argb) {
+    mClear = argb;
+    mClearPending = true;
+}
+
+void PixelPainter::Settle() {
+    if (!mClearPending) return;
+    mClearPending = false;
+    for (int y = 0; y < mTarget.h; ++y) std::fill_n(mTarget.Row(y), mTarget.w, mClear);
+}
+
+void PixelPainter::SetClip(int x0, int y0, int x1, int y1) {
+    mClip[0] = std::clamp(x0, 0, mTarget.w);
+    mClip[1] = std::clamp(y0, 0, mTarget.h);
+    mClip[2] = std::clamp(x1, mClip[0], mTarget.w);
+    mClip[3] = std::clamp(y1, mClip[1], mTarget.h);
+}
+
+void PixelPainter::ClearClip() {
+    SetClip(0, 0, mTarget.w, mTarget.h);
+}
+
+void PixelPainter::Fill(const Rect& dst, Tint tint) {
+    if (tint.a == 0) return;
+    const int dx = Whole(dst.x);
+    const int dy = Whole(dst.y);
+    const int x0 = std::max(dx, mClip[0]);
+    const int y0 = std::max(dy, mClip[1]);
+    const int x1 = std::min(dx + Whole(dst.w), mClip[2]);
+    const int y1 = std::min(dy + Whole(dst.h), mClip[3]);
+    if (x1 <= x0 || y1 <= y0) return;
+    // A clear colour about to be painted over in full need not be laid first.
+    if (tint.a == 255 && x0 == 0 && y0 == 0 && x1 == mTarget.w && y1 == mTarget.h) mClearPending = false;
+    Settle();
+    const Ink ink = InkOf(0xFF000000u | (tint.r << 16) | (tint.g << 8) | tint.b, Tint{255, 255, 255, tint.a});
+    for (int y = y0; y < y1; ++y) LayRun(mTarget.Row(y) + x0, x1 - x0, ink);
+}
+
+void PixelPainter::BlitRows(const PixelBlock& texture, int x0, int y0, int y1, Tint tint) {
+    const bool plain = tint.IsWhite();
+    for (int y = y0; y < y1; ++y) {
+        const std::uint32_t* src = texture.Row(mRows[static_cast<std::size_t>(y - y0)]);
+        std::uint32_t* dst = mTarget.Row(y) + x0;
+        for (const Run& run : mRuns) {
+            const std::uint32_t texel = src[run.column];
+            const std::uint32_t alpha = texel >> 24;
+            if (plain && alpha == 0) continue;
+            if (plain && alpha == 255)
+                std::fill_n(dst + run.offset, run.length, texel);
+            else
+                LayRun(dst + run.offset, run.length, InkOf(texel, tint));
+        }
+    }
+}
+
+void PixelPainter::Blit(const PixelBlock& texture, const int (&src)[4], const Rect& dst, bool flipX, bool flipY,
+                        Tint tint) {
+    if (tint.a == 0) return;
+    const int sx = std::clamp(src[0], 0, texture.w);
+    const int sy = std::clamp(src[1], 0, texture.h);
+    const int sw = std::min(src[2], texture.w - sx);
+    const int sh = std::min(src[3], texture.h - sy);
+    const int dx = Whole(dst.x);
+    const int dy = Whole(dst.y);
+    const int dw = Whole(dst.w);
+    const int dh = Whole(dst.h);
+    if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
+    const int x0 = std::max(dx, mClip[0]);
+    const int y0 = std::max(dy, mClip[1]);
+    const int x1 = std::min(dx + dw, mClip[2]);
+    const int y1 = std::min(dy + dh, mClip[3]);
+    if (x1 <= x0 || y1 <= y0) return;
+
+    // A mirrored copy, or one reaching past the canvas, is stretched whole and
+    // then clipped. A straight one inside the canvas but cut by the clip is
+    // stretched from the part of the source left after cutting, rounded to
+    // whole texels: its texel edges shift a little, as they always have.
+    Span across{sx, sw, dx, dw};
+    Span down{sy, sh, dy, dh};
+    const bool inside = dx >= 0 && dy >= 0 && dx + dw <= mTarget.w && dy + dh <= mTarget.h;
+    if (!flipX && !flipY && inside) {
+        across = ClipSpan(across, mClip[0], mClip[2]);
+        down = ClipSpan(down, mClip[1], mClip[3]);
+    }
+    // Pixel art is enlarged: neighbouring pixels share a texel column, so
+    // each row is painted as runs of one texel.
+    mRuns.clear();
+    for (int x = x0; x < x1; ++x) {
+        const int column = across.Texel(x, flipX);
+        if (!mRuns.empty() && mRuns.back().column == column)
+            ++mRuns.back().length;
+        else
+            mRuns.push_back(Run{column, x - x0, 1});
+    }
+    mRows.resize(static_cast<std::size_t>(y1 - y0));
+    for (int y = y0; y < y1; ++y) mRows[static_cast<std::size_t>(y - y0)] = down.Texel(y, flipY);
+    Settle();
+    BlitRows(texture, x0, y0, y1, tint);
+}
+
+void PixelPainter::Map(const PixelBlock& texture, const Rect& src, const Vec2 (&c)[4], bool flipX, bool flipY,
+                       Tint tint) {
+    if (tint.a == 0 || texture.w <= 0 || texture.h <= 0) return;
+    const Vec2 e1{c[1].x - c[0].x, c[1].y - c[0].y};  // along the bottom edge
+    const Vec2 e2{c[3].x - c[0].x, c[3].y - c[0].y};  // up the left edge
+    const float det = e1.x * e2.y - e1.y * e2.x;
+    if (std::fabs(det) < 1e-6f) return;
+
+    float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
+    for (const Vec2& p : c) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    const int x0 = std::max(static_cast<int>(std::floor(minX)), mClip[0]);
+    const int y0 = std::max(static_cast<int>(std::floor(minY)), mClip[1]);
+    const int x1 = std::min(static_cast<int>(std::ceil(maxX)), mClip[2]);
+    const int y1 = std::min(static_cast<int>(std::ceil(maxY)), mClip[3]);
+    if (x1 <= x0 || y1 <= y0) return;
+
+    // s runs along e1, t along e2, both 0..1 inside the quad.
+    const float dsdx = e2.y / det, dsdy = -e2.x / det;
+    const float dtdx = -e1.y / det, dtdy = e1.x / det;
+    const float u0 = flipX ? src.x + src.w : src.x;
+    const float du = flipX ? -src.w : src.w;
+    const float v0 = flipY ? src.y : src.y + src.h;  // the bottom edge shows the bottom of the source
+    const float dv = flipY ? src.h : -src.h;
+    const bool plain = tint.IsWhite();
+    Settle();
+    for (int y = y0; y < y1; ++y) {
+        std::uint32_t* row = mTarget.Row(y);
+        const float py = static_cast<float>(y) + 0.5f - c[0].y;
+        for (int x = x0; x < x1; ++x) {
+            const float px = static_cast<float>(x) + 0.5f - c[0].x;
+            const float s = px * dsdx + py * dsdy;
+            const float t = px * dtdx + py * dtdy;
+            if (s < 0.0f || s >= 1.0f || t < 0.0f || t >= 1.0f) continue;
+            const int u = std::clamp(static_cast<int>(std::floor(u0 + s * du)), 0, texture.w - 1);
+            const int v = std::clamp(static_cast<int>(std::floor(v0 + t * dv)), 0, texture.h - 1);
+            const std::uint32_t texel = texture.Row(v)[u];
+            if (plain && (texel >> 24) == 255) {
+                row[x] = texel;
+                continue;
+            }
+            const Ink ink = InkOf(texel, tint);
+            if (ink.keep != 255) row[x] = Lay(ink, row[x]);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#include "engine/backend/sdl/pixel_painter.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr std::uint32_t kRed = 0xFFFF0000u;
+constexpr std::uint32_t kBlue = 0xFF0000FFu;
+constexpr std::uint32_t kGreen = 0xFF00FF00u;
+constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
+constexpr std::uint32_t kBlack = 0xFF000000u;
+constexpr std::uint32_t kClearTexel = 0x00FFFFFFu;
+
+// Pixels to paint on or sample from, w x h, filled with one colour.
+struct Pixels {
+    Pixels(int width, int height, std::uint32_t fill)
+        : w(width), h(height), data(static_cast<std::size_t>(width * height), fill) {}
+    PixelBlock Block() { return {data.data(), w, h, w}; }
+    std::uint32_t At(int x, int y) const { return data[static_cast<std::size_t>(y * w + x)]; }
+    std::vector<std::uint32_t> Row(int y) const {
+        return {data.begin() + y * w, data.begin() + (y + 1) * w};
+    }
+
+    int w;
+    int h;
+    std::vector<std::uint32_t> data;
+};
+
+TEST(PixelPainterTest, FillsOpaqueAndBlendsTranslucent) {
+    Pixels target(4, 1, kBlack);
+    PixelPainter painter(target.Block());
+    painter.Fill(Rect{0, 0, 2, 1}, Tint{0, 255, 0, 255});
+    painter.Fill(Rect{2, 0, 2, 1}, Tint{255, 255, 255, 128});
+    EXPECT_EQ(target.Row(0), (std::vector<std::uint32_t>{kGreen, kGreen, 0xFF808080u, 0xFF808080u}));
+}
+
+TEST(PixelPainterTest, AClearShowsWhereTheFrameLeavesItUncovered) {
+    Pixels target(3, 1, kBlack);
+    PixelPainter painter(target.Block());
+    painter.Clear(kRed);
+    painter.Fill(Rect{1, 0, 1, 1}, Tint{0, 0, 255, 255});
+    painter.Settle();
+    EXPECT_EQ(target.Row(0), (std::vector<std::uint32_t>{kRed, kBlue, kRed}));
+
+    // Covered in full, the clear colour never shows.
+    painter.Clear(kRed);
+    painter.Fill(Rect{0, 0, 3, 1}, Tint{255, 255, 255, 255});
+    painter.Settle();
+    EXPECT_EQ(target.Row(0), (std::vector<std::uint32_t>(3, kWhite)));
+}
+
+TEST(PixelPainterTest, BlitsEnlargedMirroredAndTinted) {
+    Pixels texture(3, 1, kRed);
+    texture.data = {kRed, kBlue, kClearTexel};
+    const int redBlue[4] = {0, 0, 2, 1};
+    struct Case {
+        bool flipX;
+        Tint tint;
+        std::vector<std::uint32_t> row;
+    };
+    const Case cases[] = {
+        {false, Tint{}, {kRed, kRed, kBlue, kBlue}},
+        {true, Tint{}, {kBlue, kBlue, kRed, kRed}},
+        {false, Tint{0, 255, 255, 255}, {kBlack, kBlack, kBlue, kBlue}},
+    };
+    for (const Case& c : cases) {
+        Pixels target(4, 2, kWhite);
+        PixelPainter painter(target.Block());
+        painter.Blit(texture.Block(), redBlue, Rect{0, 0, 4, 2}, c.flipX, false, c.tint);
+        EXPECT_EQ(target.Row(0), c.row) << "flip " << c.flipX;
+        EXPECT_EQ(target.Row(1), c.row) << "flip " << c.flipX;
+    }
+
+    // A clear texel leaves what is below.
+    Pixels target(2, 1, kGreen);
+    PixelPainter painter(target.Block());
+    const int clear[4] = {2, 0, 1, 1};
+    painter.Blit(texture.Block(), clear, Rect{0, 0, 2, 1}, false, false, Tint{});
+    EXPECT_EQ(target.Row(0), (std::vector<std::uint32_t>(2, kGreen)));
+}
+
+TEST(PixelPainterTest, PaintsOnlyInsideTheClip) {
+    Pixels texture(1, 1, kRed);
+    const int whole[4] = {0, 0, 1, 1};
+    Pixels target(4, 1, kBlack);
+    PixelPainter painter(target.Block());
+    painter.SetClip(1, 0, 3, 1);
+    painter.Blit(texture.Block(), whole, Rect{-2, 0, 8, 1}, false, false, Tint{});
+    painter.Fill(Rect{0, 0, 4, 1}, Tint{0, 0, 255, 128});
+    const std::uint32_t purple = 0xFF7F0080u;  // half blue over red
+    EXPECT_EQ(target.Row(0), (std::vector<std::uint32_t>{kBlack, purple, purple, kBlack}));
+
+    painter.SetClip(2, 0, 2, 1);  // empty: nothing at all
+    painter.Fill(Rect{0, 0, 4, 1}, Tint{});
+    EXPECT_EQ(target.At(2, 0), purple);
+}
+
+TEST(PixelPainterTest, MapsATurnedQuadOntoItsTexels) {
+    // 2x2 texels: red, blue on top; green, white below.
+    Pixels texture(2, 2, kRed);
+    texture.data = {kRed, kBlue, kGreen, kWhite};
+    Pixels target(4, 4, kBlack);
+    PixelPainter painter(target.Block());
+    // A quarter turn: the bottom edge of the picture runs down the left side.
+    const Vec2 corners[4] = {{0, 0}, {0, 4}, {4, 4}, {4, 0}};
+    painter.Map(texture.Block(), Rect{0, 0, 2, 2}, corners, false, false, Tint{});
+    EXPECT_EQ(target.At(0, 0), kGreen);
+    EXPECT_EQ(target.At(0, 3), kWhite);
+    EXPECT_EQ(target.At(3, 0), kRed);
+    EXPECT_EQ(target.At(3, 3), kBlue);
+
+    // Pixels whose centres fall outside a smaller quad stay as they were.
+    Pixels small(4, 4, kBlack);
+    PixelPainter smallPainter(small.Block());
+    const Vec2 diamond[4] = {{2, 0}, {4, 2}, {2, 4}, {0, 2}};
+    smallPainter.Map(texture.Block(), Rect{0, 0, 2, 2}, diamond, false, false, Tint{});
+    EXPECT_EQ(small.At(0, 0), kBlack);
+    EXPECT_EQ(small.At(3, 3), kBlack);
+    EXPECT_NE(small.At(1, 1), kBlack);
+    EXPECT_NE(small.At(2, 2), kBlack);
+}
+
+}  // namespace
+}  // namespace engine
