@@ -37,6 +37,18 @@ struct Rect {
     friend bool operator==(Rect, Rect) = default;
 };
 
+// The smallest upright rectangle holding the four corners of a quad.
+inline Rect BoundsOf(const Vec2 (&corners)[4]) {
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Vec2& p : corners) {
+        minX = p.x < minX ? p.x : minX;
+        maxX = p.x > maxX ? p.x : maxX;
+        minY = p.y < minY ? p.y : minY;
+        maxY = p.y > maxY ? p.y : maxY;
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
 // Linear RGBA, each channel 0..1.
 struct Color {
     float r = 1.0f;

@@ -16,14 +16,7 @@ Rect Bounds(const Affine& world, Rect local) {
     const Vec2 p[4] = {world.Apply({local.x, local.y}), world.Apply({local.x + local.w, local.y}),
                        world.Apply({local.x + local.w, local.y + local.h}),
                        world.Apply({local.x, local.y + local.h})};
-    float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
-    for (const Vec2& q : p) {
-        minX = std::min(minX, q.x);
-        maxX = std::max(maxX, q.x);
-        minY = std::min(minY, q.y);
-        maxY = std::max(maxY, q.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    return BoundsOf(p);
 }
 
 Rect Intersect(Rect a, Rect b) {

@@ -209,17 +209,11 @@ void PixelPainter::Map(const PixelBlock& texture, const Rect& src, const Vec2 (&
     const float det = e1.x * e2.y - e1.y * e2.x;
     if (std::fabs(det) < 1e-6f) return;
 
-    float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
-    for (const Vec2& p : c) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    const int x0 = std::max(static_cast<int>(std::floor(minX)), mClip[0]);
-    const int y0 = std::max(static_cast<int>(std::floor(minY)), mClip[1]);
-    const int x1 = std::min(static_cast<int>(std::ceil(maxX)), mClip[2]);
-    const int y1 = std::min(static_cast<int>(std::ceil(maxY)), mClip[3]);
+    const Rect bounds = BoundsOf(c);
+    const int x0 = std::max(static_cast<int>(std::floor(bounds.x)), mClip[0]);
+    const int y0 = std::max(static_cast<int>(std::floor(bounds.y)), mClip[1]);
+    const int x1 = std::min(static_cast<int>(std::ceil(bounds.x + bounds.w)), mClip[2]);
+    const int y1 = std::min(static_cast<int>(std::ceil(bounds.y + bounds.h)), mClip[3]);
     if (x1 <= x0 || y1 <= y0) return;
 
     // s runs along e1, t along e2, both 0..1 inside the quad.
