@@ -5,8 +5,8 @@
 step() { printf '\n== %s\n' "$*"; }
 note() { printf '   %s\n' "$*"; }
 
-# Jobs for the builds: the machine is usually shared.
-build_jobs() { echo "${BUNSTACK_JOBS:-4}"; }
+# Jobs for the builds: every processor unless BUNSTACK_JOBS says otherwise.
+build_jobs() { echo "${BUNSTACK_JOBS:-$(nproc 2>/dev/null || echo 4)}"; }
 
 # Builds targets of a configured tree; on failure shows the end of the
 # compiler's output and returns non-zero: build_tree DIR TARGET...
