@@ -26,17 +26,22 @@ constexpr std::uint8_t RotateLeft(std::uint8_t b, int n) {
 }
 
 // The S-box as the standard defines it: the multiplicative inverse (0 for 0),
-// then the affine transformation with the constant 0x63.
+// then the affine transformation with the constant 0x63. The inverses come
+// from powers of the generator 3: inverse(3^k) = 3^(255 - k).
 constexpr Table MakeSubstitution() {
+    Table power{};
+    Table logarithm{};
+    std::uint8_t p = 1;
+    for (std::size_t k = 0; k < 255; ++k) {
+        power[k] = p;
+        logarithm[p] = static_cast<std::uint8_t>(k);
+        p = Multiply(p, 3);
+    }
     Table table{};
-    for (int x = 0; x < 256; ++x) {
-        // x^254 is the inverse of x in a field of 256 elements.
-        std::uint8_t inverse = 1;
-        for (int i = 0; i < 254; ++i) inverse = Multiply(inverse, static_cast<std::uint8_t>(x));
-        if (x == 0) inverse = 0;
-        table[static_cast<std::size_t>(x)] =
-            static_cast<std::uint8_t>(inverse ^ RotateLeft(inverse, 1) ^ RotateLeft(inverse, 2) ^
-                                      RotateLeft(inverse, 3) ^ RotateLeft(inverse, 4) ^ 0x63);
+    for (std::size_t x = 0; x < 256; ++x) {
+        const std::uint8_t inverse = x == 0 ? 0 : power[(255 - logarithm[x]) % 255];
+        table[x] = static_cast<std::uint8_t>(inverse ^ RotateLeft(inverse, 1) ^ RotateLeft(inverse, 2) ^
+                                             RotateLeft(inverse, 3) ^ RotateLeft(inverse, 4) ^ 0x63);
     }
     return table;
 }
