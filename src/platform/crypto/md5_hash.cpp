@@ -28,26 +28,11 @@ constexpr std::uint32_t LoadLittleEndian(const std::uint8_t* p) {
 
 }  // namespace
 
-Md5Hash& Md5Hash::Update(std::span<const std::uint8_t> data) {
-    mFramer.Update(data, [this](BlockFramer::Block block) { Compress(block); });
-    return *this;
-}
-
-Md5Hash::Digest Md5Hash::Finish() {
-    mFramer.Finish(std::endian::little, [this](BlockFramer::Block block) { Compress(block); });
-    Digest digest{};
-    for (std::size_t i = 0; i < mState.size(); ++i) {
-        for (std::size_t b = 0; b < 4; ++b) digest[4 * i + b] = static_cast<std::uint8_t>(mState[i] >> (8 * b));
-    }
-    mState = kInitial;
-    return digest;
-}
-
-void Md5Hash::Compress(BlockFramer::Block block) {
+void Md5Compression::Compress(std::array<std::uint32_t, 4>& state, std::span<const std::uint8_t, 64> block) {
     std::array<std::uint32_t, 16> x{};
     for (std::size_t i = 0; i < 16; ++i) x[i] = LoadLittleEndian(block.data() + 4 * i);
 
-    auto [a, b, c, d] = mState;
+    auto [a, b, c, d] = state;
     for (std::size_t i = 0; i < 64; ++i) {
         const std::size_t round = i / 16;
         std::uint32_t mixed = 0;
@@ -76,10 +61,10 @@ void Md5Hash::Compress(BlockFramer::Block block) {
         c = b;
         b = b + rotated;
     }
-    mState[0] += a;
-    mState[1] += b;
-    mState[2] += c;
-    mState[3] += d;
+    state[0] += a;
+    state[1] += b;
+    state[2] += c;
+    state[3] += d;
 }
 
 }  // namespace platform::crypto

@@ -24,24 +24,7 @@ constexpr std::uint32_t LoadBigEndian(const std::uint8_t* p) {
 
 }  // namespace
 
-Sha256Hash& Sha256Hash::Update(std::span<const std::uint8_t> data) {
-    mFramer.Update(data, [this](BlockFramer::Block block) { Compress(block); });
-    return *this;
-}
-
-Sha256Hash::Digest Sha256Hash::Finish() {
-    mFramer.Finish(std::endian::big, [this](BlockFramer::Block block) { Compress(block); });
-    Digest digest{};
-    for (std::size_t i = 0; i < mState.size(); ++i) {
-        for (std::size_t b = 0; b < 4; ++b) {
-            digest[4 * i + b] = static_cast<std::uint8_t>(mState[i] >> (24 - 8 * b));
-        }
-    }
-    mState = kInitial;
-    return digest;
-}
-
-void Sha256Hash::Compress(BlockFramer::Block block) {
+void Sha256Compression::Compress(std::array<std::uint32_t, 8>& state, std::span<const std::uint8_t, 64> block) {
     std::array<std::uint32_t, 64> w{};
     for (std::size_t t = 0; t < 16; ++t) w[t] = LoadBigEndian(block.data() + 4 * t);
     for (std::size_t t = 16; t < 64; ++t) {
@@ -50,7 +33,7 @@ void Sha256Hash::Compress(BlockFramer::Block block) {
         w[t] = w[t - 16] + s0 + w[t - 7] + s1;
     }
 
-    auto [a, b, c, d, e, f, g, h] = mState;
+    auto [a, b, c, d, e, f, g, h] = state;
     for (std::size_t t = 0; t < 64; ++t) {
         const std::uint32_t sum1 = std::rotr(e, 6) ^ std::rotr(e, 11) ^ std::rotr(e, 25);
         const std::uint32_t choose = (e & f) ^ (~e & g);
@@ -68,7 +51,7 @@ void Sha256Hash::Compress(BlockFramer::Block block) {
         a = t1 + t2;
     }
     const std::array<std::uint32_t, 8> add = {a, b, c, d, e, f, g, h};
-    for (std::size_t i = 0; i < mState.size(); ++i) mState[i] += add[i];
+    for (std::size_t i = 0; i < state.size(); ++i) state[i] += add[i];
 }
 
 }  // namespace platform::crypto
