@@ -46,7 +46,6 @@ constexpr Color kInk = DialogSkin::INK;
 constexpr Color kCream = DialogSkin::CREAM;
 constexpr Color kHighlight = DialogSkin::HIGHLIGHT;
 constexpr Color kToasted = Color::Hex(0xB8642A);
-constexpr Color kCloseTint = Color::Hex(0xE5483B);
 
 // Panel depths: the screen, the max notice over the tiles, the picker.
 constexpr int kScreenDepth = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <coroutine>
+#include "engine/coroutine.hpp"
+
 #include <cstdint>
 #include <functional>
 
@@ -14,7 +15,7 @@ namespace engine {
 class Sequence {
 public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Sequence() = default;
     explicit Sequence(Handle h) : mHandle(h) {}

@@ -19,20 +19,20 @@ struct Sequence::promise_type {
     std::exception_ptr error;
 
     Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept { error = std::current_exception(); }
 
-    std::suspend_always await_transform(NextFrame) noexcept {
+    coro::suspend_always await_transform(NextFrame) noexcept {
         wait = SequenceWait::NextFrame;
         return {};
     }
-    std::suspend_always await_transform(EndOfFrame) noexcept {
+    coro::suspend_always await_transform(EndOfFrame) noexcept {
         wait = SequenceWait::EndOfFrame;
         return {};
     }
-    std::suspend_always await_transform(Seconds s) noexcept {
+    coro::suspend_always await_transform(Seconds s) noexcept {
         wait = SequenceWait::Seconds;
         seconds = s.seconds;
         return {};

@@ -7,8 +7,11 @@
 #include <string_view>
 #include <vector>
 
-// Thin typed wrappers over OpenSSL's libcrypto. Every failure throws
-// CryptoError with a message that says what failed.
+// The game's cryptographic primitives, typed. The hashes and the cipher run on
+// OpenSSL's libcrypto, or on our own portable code in builds without OpenSSL
+// (BUNSTACK_PORTABLE_CRYPTO; see crypto_backend.hpp); Base64 and the helpers
+// are ours in both. Every failure throws CryptoError with a message that says
+// what failed.
 namespace platform::crypto {
 
 using Bytes = std::vector<std::uint8_t>;
