@@ -134,6 +134,7 @@ void World::BuildScene(int buildIndex) {
     mScenes.push_back(std::move(scene));
     built.mLoaded = true;
     built.Root().RefreshSubtree(this);
+    ++mArrivals;
 }
 
 void World::RemoveScene(std::size_t index) {
@@ -273,6 +274,7 @@ void World::ApplyDeferred() {
 // Frame --------------------------------------------------------------------
 
 void World::QueueStart(Component& component) {
+    ++mArrivals;
     mPendingStarts.emplace_back(component);
 }
 

@@ -60,6 +60,10 @@ public:
     std::vector<T*> FindAll(bool includeInactive = false) const;
     // "Scene/Path/To/Node" or "Path/To/Node" searched in every scene.
     Node* FindNode(std::string_view path) const;
+    // Grows whenever a component may have joined the loaded scenes: a scene
+    // built, a component enabled for its first time. A search that found
+    // nothing finds nothing new until this changes (see WorldWatch).
+    std::uint64_t Arrivals() const { return mArrivals; }
 
     // Frame -------------------------------------------------------------
     void Tick(float dtSeconds);                     // dt is clamped to kMaxFrameSeconds
@@ -103,6 +107,7 @@ private:
     std::vector<Ref<Component>> mPendingComponentDestroys;
     std::vector<std::pair<std::uint64_t, SceneNotice>> mUnloadNotices;
     std::uint64_t mNextSubscription = 1;
+    std::uint64_t mArrivals = 0;
     SequenceScheduler mSequences;
     double mClock = 0.0;  // summed in double so long runs keep frame precision
     float mTime = 0.0f;
