@@ -127,7 +127,12 @@ void World::BuildScene(int buildIndex) {
     try {
         mCatalog.BuilderOf(buildIndex)(*scene);
     } catch (...) {
-        LogError("building scene '{}' failed: {}", scene->Name(), CurrentExceptionText());
+        const BuildFailure failure{scene->Name(), CurrentExceptionText()};
+        if (mBuildFailureHandler) {
+            mBuildFailureHandler(failure);
+        } else {
+            LogError("building scene '{}' failed: {}", failure.scene, failure.reason);
+        }
         return;
     }
     Scene& built = *scene;

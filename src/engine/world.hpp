@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +47,16 @@ public:
     using SceneNotice = std::function<void(const std::string& sceneName)>;
     std::uint64_t OnSceneUnloaded(SceneNotice notice);  // returns a subscription id
     void RemoveSceneUnloaded(std::uint64_t subscription);
+
+    // A scene whose builder throws is not loaded, and what was asked for
+    // never shows. Whoever runs the world decides what follows: the handler
+    // hears the scene's name and the reason. Without one the failure is logged.
+    struct BuildFailure {
+        std::string scene;
+        std::string reason;
+    };
+    using BuildFailureHandler = std::function<void(const BuildFailure&)>;
+    void SetBuildFailureHandler(BuildFailureHandler handler) { mBuildFailureHandler = std::move(handler); }
 
     // Objects ---------------------------------------------------------
     void Destroy(Node& node);            // deferred to the end of the frame
@@ -107,6 +118,7 @@ private:
     std::vector<Ref<Component>> mPendingComponentDestroys;
     std::vector<std::pair<std::uint64_t, SceneNotice>> mUnloadNotices;
     std::uint64_t mNextSubscription = 1;
+    BuildFailureHandler mBuildFailureHandler;
     std::uint64_t mArrivals = 0;
     SequenceScheduler mSequences;
     double mClock = 0.0;  // summed in double so long runs keep frame precision
