@@ -120,6 +120,17 @@ TEST(ScreenshotSchedule, OnePictureEverySoManyGameSecondsAtSixtyFrames) {
     EXPECT_FALSE(schedule.TakenAtFrame(150));
 }
 
+// The next slot is worked out, not stepped to: an interval far shorter than a
+// frame late in a long run still costs one step.
+TEST(ScreenshotSchedule, ATinyIntervalLateInARunTakesOnePictureAFrame) {
+    ScreenshotSchedule schedule("s", 1e-9f);
+    const double late = 1e6;
+    ASSERT_TRUE(schedule.Due(late));
+    schedule.Take(late, 1);
+    EXPECT_FALSE(schedule.Due(late));
+    EXPECT_TRUE(schedule.Due(late + 1.0 / 60.0));
+}
+
 TEST(ScreenshotSchedule, AStallTakesOnePictureNotABurst) {
     ScreenshotSchedule schedule("s", 0.5f);
     ASSERT_TRUE(schedule.Due(2.2));
