@@ -154,22 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--max-game-seconds", "inf"}, "'inf' for --max-game-seconds"},
         BadCase{{"--max-game-seconds", "soon"}, "'soon' for --max-game-seconds"},
         BadCase{{"--screenshot-every", "1e-12"}, "'1e-12' for --screenshot-every"},
-        BadCase{{"--screenshot-every", "0.0166"}, "'0.0166' for --screenshot-every"}));
-
-// A refused value is told the range it must fall in, whether it was too big
-// for the number type or just outside the range.
-class RangeMessages : public ::testing::TestWithParam<BadCase> {};
-
-TEST_P(RangeMessages, SayTheRealRange) {
-    auto result = Parse(GetParam().args);
-    ASSERT_TRUE(std::holds_alternative<CommandLineError>(result));
-    const std::string& message = std::get<CommandLineError>(result).message;
-    EXPECT_NE(message.find(GetParam().mustMention), std::string::npos) << message;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RangeMessages,
-    ::testing::Values(
+        BadCase{{"--screenshot-every", "0.0166"}, "'0.0166' for --screenshot-every"},
+        // The range a value must fall in, whether it was too big for the number type or just outside.
         BadCase{{"--max-game-seconds", "1e39"}, "above 0, up to 1000000000"},
         BadCase{{"--max-game-seconds", "1e400"}, "above 0, up to 1000000000"},
         BadCase{{"--max-game-seconds", "-5"}, "above 0, up to 1000000000"},

@@ -191,39 +191,41 @@ INSTANTIATE_TEST_SUITE_P(
                       BadRow{"DuplicateKey", "before,Again,,", "t.csv:3: duplicate key 'before' (first on line 2)"}),
     [](const ::testing::TestParamInfo<BadRow>& info) { return std::string(info.param.name); });
 
-TEST(Localization, AShortHeaderReadsTheMissingLanguageFromItsUsualColumn) {
-    bunstack_test::LogCapture log;
-    engine::Localization table;
-    table.LoadText("key,English,Korean\nHello,Hello,\xEC\x95\x88\xEB\x85\x95,\xE3\x81\xAF\n", "t.csv");
-    table.SetLanguage(Language::Korean);
-    EXPECT_EQ(table.Get("Hello"), "\xEC\x95\x88\xEB\x85\x95");
-    table.SetLanguage(Language::Japanese);
-    EXPECT_EQ(table.Get("Hello"), "\xE3\x81\xAF");
-    EXPECT_EQ(log.CountContaining("t.csv:1: the header names no 'Japanese' column; column 4 is read as it"), 1u);
-}
+// A header that misses a language or cannot be read: each language still
+// comes from the column it is usually in, unless another language is named
+// there; the header's line says what was done.
+struct HeaderCase {
+    const char* name;
+    const char* table;
+    Language language;
+    const char* expected;  // the text of "Hello" in that language
+    const char* logged;
+};
 
-TEST(Localization, ALanguageWhoseUsualColumnIsTakenShowsInEnglish) {
+class LocalizationHeader : public ::testing::TestWithParam<HeaderCase> {};
+
+TEST_P(LocalizationHeader, ReadsEachLanguageFromItsUsualColumn) {
     bunstack_test::LogCapture log;
     engine::Localization table;
-    table.LoadText("key,English,Japanese\nHello,Hello,\xE3\x81\xAF\n", "t.csv");
-    table.SetLanguage(Language::Japanese);
-    EXPECT_EQ(table.Get("Hello"), "\xE3\x81\xAF");
-    table.SetLanguage(Language::Korean);
+    table.LoadText(GetParam().table, "t.csv");
     EXPECT_EQ(table.Get("Hello"), "Hello");
-    EXPECT_EQ(log.CountContaining("names no 'Korean' column; its texts show in English"), 1u);
+    table.SetLanguage(GetParam().language);
+    EXPECT_EQ(table.Get("Hello"), GetParam().expected);
+    EXPECT_EQ(log.CountContaining(GetParam().logged), 1u);
 }
 
-TEST(Localization, ADamagedHeaderLeavesTheColumnsInTheirUsualOrder) {
-    for (const char* header : {"\"key,English,Korean,Japanese\n", "k\xFF,\xFF\xFF,\xFF,\xFF\n"}) {
-        bunstack_test::LogCapture log;
-        engine::Localization table;
-        table.LoadText(std::string(header) + "Hello,Hello,\xEC\x95\x88,\xE3\x81\xAF\n", "t.csv");
-        EXPECT_EQ(table.Get("Hello"), "Hello") << header;
-        table.SetLanguage(Language::Japanese);
-        EXPECT_EQ(table.Get("Hello"), "\xE3\x81\xAF") << header;
-        EXPECT_GE(log.CountContaining("t.csv:1: "), 1u) << header;
-    }
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LocalizationHeader,
+    ::testing::Values(
+        HeaderCase{"Short", "key,English,Korean\nHello,Hello,\xEC\x95\x88,\xE3\x81\xAF\n", Language::Japanese,
+                   "\xE3\x81\xAF", "t.csv:1: the header names no 'Japanese' column; column 4 is read as it"},
+        HeaderCase{"UsualColumnTaken", "key,English,Japanese\nHello,Hello,\xE3\x81\xAF\n", Language::Korean, "Hello",
+                   "t.csv:1: the header names no 'Korean' column; its texts show in English"},
+        HeaderCase{"UnreadableHeader", "\"key,English,Korean,Japanese\nHello,Hello,\xEC\x95\x88,\xE3\x81\xAF\n",
+                   Language::Japanese, "\xE3\x81\xAF", "t.csv:1: no header; columns read as key,English,Korean,Japanese"},
+        HeaderCase{"HeaderOfBadBytes", "k\xFF,\xFF\xFF,\xFF,\xFF\nHello,Hello,\xEC\x95\x88,\xE3\x81\xAF\n",
+                   Language::Korean, "\xEC\x95\x88", "t.csv:1: the header names no 'Korean' column; column 3 is read as it"}),
+    [](const ::testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.name); });
 
 TEST(Localization, AFileOfGarbageListsAFewProblemsAndCountsTheRest) {
     bunstack_test::LogCapture log;
