@@ -22,7 +22,8 @@ std::optional<std::string> BuildFailureStop::Message() const {
     if (!mFailure) return std::nullopt;
     std::string message = fmt::format("cannot build the scene '{}': {}", mFailure->scene, mFailure->reason);
     // A parser's message may quote the damaged bytes themselves.
-    std::replace_if(message.begin(), message.end(), [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
+    std::replace_if(
+        message.begin(), message.end(), [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
     return engine::utf8::DropControlChars(engine::utf8::Sanitize(message));
 }
 

@@ -66,10 +66,12 @@ Apply ParseWindow(Options& o, std::string_view value) {
     const std::string_view sides[] = {value.substr(0, x), value.substr(x + 1)};
     int size[2] = {};
     for (int i = 0; i < 2; ++i) {
-        const bool digits = !sides[i].empty() && sides[i].find_first_not_of("0123456789") == std::string_view::npos;
+        const bool digits =
+            !sides[i].empty() && sides[i].find_first_not_of("0123456789") == std::string_view::npos;
         if (!digits) return "expected WIDTHxHEIGHT, for example 450x800";
         const auto n = ParseNumber<int>(sides[i]);  // none when too large for an int
-        if (!n || *n < kMin || *n > kMax) return fmt::format("expected each side between {} and {} pixels", kMin, kMax);
+        if (!n || *n < kMin || *n > kMax)
+            return fmt::format("expected each side between {} and {} pixels", kMin, kMax);
         size[i] = *n;
     }
     o.windowWidth = size[0];
@@ -131,7 +133,8 @@ std::vector<FlagSpec> MakeFlags() {
         {"--screenshot", "DIR", "none",
          "write DIR/NNNNNN.png every --screenshot-every seconds and one at exit",
          [](Options& o, std::string_view v) { return SetPath(o.screenshotDir, v); }},
-        {"--screenshot-every", "SECONDS", "1.0", "game seconds between screenshots, at least one frame (1/60)",
+        {"--screenshot-every", "SECONDS", "1.0",
+         "game seconds between screenshots, at least one frame (1/60)",
          // At most one picture a frame: a shorter interval would only repeat it.
          [](Options& o, std::string_view v) -> Apply {
              const auto s = ParseDecimal(v);

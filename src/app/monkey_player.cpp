@@ -16,8 +16,8 @@ constexpr float kHalfHeight = 660.0f;
 
 }  // namespace
 
-MonkeyPlayer::MonkeyPlayer(const engine::World& world, PlayerView& view, Finger& finger, AutoplayPlayer& player,
-                           std::uint64_t seed)
+MonkeyPlayer::MonkeyPlayer(const engine::World& world, PlayerView& view, Finger& finger,
+                           AutoplayPlayer& player, std::uint64_t seed)
     : mWorld(world), mView(view), mFinger(finger), mPlayer(player), mRandom(engine::MakeSeededRandom(seed)) {}
 
 MonkeyPlayer::~MonkeyPlayer() = default;

@@ -3,8 +3,8 @@
 #include "core/loading_screen.hpp"
 #include "core/text_keys.hpp"
 #include "engine/localization.hpp"
-#include "engine/services.hpp"
 #include "engine/node.hpp"
+#include "engine/services.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/panel.hpp"
@@ -103,7 +103,13 @@ Sight LookAtPlay(Scene_Play& play) {
 
 struct PlayerView::Screens {
     explicit Screens(const engine::World& world)
-        : loading(world), ads(world), services(world), popup(world), exit(world), play(world), over(world),
+        : loading(world),
+          ads(world),
+          services(world),
+          popup(world),
+          exit(world),
+          play(world),
+          over(world),
           lobby(world) {}
 
     engine::WorldWatch<LoadingScreen> loading;

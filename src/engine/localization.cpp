@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -25,14 +26,18 @@ public:
     explicit TableProblems(std::string_view source) : mSource(source) {}
 
     void Add(std::size_t line, std::string_view problem) {
-        mFound.emplace_back(line, std::string(mSource) + ":" + std::to_string(line) + ": " + std::string(problem));
+        mFound.emplace_back(line,
+                            std::string(mSource) + ":" + std::to_string(line) + ": " + std::string(problem));
     }
-    void Add(const CsvProblem& problem) { mFound.emplace_back(problem.line, problem.message + "; row skipped"); }
+    void Add(const CsvProblem& problem) {
+        mFound.emplace_back(problem.line, problem.message + "; row skipped");
+    }
 
     void Log() {
         std::stable_sort(mFound.begin(), mFound.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (std::size_t i = 0; i < mFound.size() && i < kListedProblems; ++i) LogWarning("{}", mFound[i].second);
+        for (std::size_t i = 0; i < mFound.size() && i < kListedProblems; ++i)
+            LogWarning("{}", mFound[i].second);
         if (mFound.size() > kListedProblems)
             LogWarning("{}: {} more problems not listed", mSource, mFound.size() - kListedProblems);
     }
@@ -50,7 +55,8 @@ Columns ColumnsOf(const CsvRecord* header, TableProblems& problems) {
     Columns columns{};
     std::array<bool, kLanguages.size()> named{};
     if (header) {
-        if (header->fields.front() != "key") problems.Add(header->line, "first column is not 'key'; read as the keys");
+        if (header->fields.front() != "key")
+            problems.Add(header->line, "first column is not 'key'; read as the keys");
         for (Language language : kLanguages) {
             const auto i = static_cast<std::size_t>(language);
             for (std::size_t column = 1; column < header->fields.size() && !named[i]; ++column) {
@@ -65,15 +71,28 @@ Columns ColumnsOf(const CsvRecord* header, TableProblems& problems) {
         if (named[i]) continue;
         const std::size_t usual = i + 1;
         bool taken = false;
-        for (std::size_t other = 0; other < kLanguages.size(); ++other) taken = taken || (named[other] && columns[other] == usual);
+        for (std::size_t other = 0; other < kLanguages.size(); ++other)
+            taken = taken || (named[other] && columns[other] == usual);
         columns[i] = taken ? 0 : usual;  // 0: nowhere to read it from; it falls back to English
         if (header) {
-            problems.Add(header->line, fmt::format("the header names no '{}' column; {}", LanguageName(language),
-                                                   taken ? "its texts show in English"
-                                                         : fmt::format("column {} is read as it", usual + 1)));
+            problems.Add(header->line,
+                         fmt::format("the header names no '{}' column; {}", LanguageName(language),
+                                     taken ? "its texts show in English"
+                                           : fmt::format("column {} is read as it", usual + 1)));
         }
     }
     return columns;
+}
+
+// Why a row cannot be used, or nothing when it can.
+std::optional<std::string> RowProblem(const CsvRecord& record, std::size_t width) {
+    if (record.fields.size() > width)
+        return fmt::format("{} fields, the table has {}", record.fields.size(), width);
+    for (const std::string& field : record.fields) {
+        if (!utf8::IsValid(field)) return "text is not valid UTF-8";
+    }
+    if (record.fields.front().empty()) return "empty key";
+    return std::nullopt;
 }
 
 }  // namespace
@@ -95,10 +114,11 @@ void Localization::LoadText(std::string_view csv, std::string_view sourceName) {
     TableProblems problems(sourceName);
     for (const CsvProblem& problem : read.problems) problems.Add(problem);
     // A header that could not be read leaves the columns in their usual order.
-    const bool headerRead =
-        !read.records.empty() && (read.problems.empty() || read.problems.front().line > read.records.front().line);
+    const bool headerRead = !read.records.empty() &&
+                            (read.problems.empty() || read.problems.front().line > read.records.front().line);
     const CsvRecord* header = headerRead ? &read.records.front() : nullptr;
-    if (!header) problems.Add(read.problems.front().line, "no header; columns read as key,English,Korean,Japanese");
+    if (!header)
+        problems.Add(read.problems.front().line, "no header; columns read as key,English,Korean,Japanese");
     const Columns columns = ColumnsOf(header, problems);
     std::size_t width = header ? header->fields.size() : 1;
     for (std::size_t column : columns) width = std::max(width, column + 1);
@@ -108,24 +128,14 @@ void Localization::LoadText(std::string_view csv, std::string_view sourceName) {
     std::vector<std::string> keys;
     for (std::size_t r = header ? 1 : 0; r < read.records.size(); ++r) {
         const CsvRecord& record = read.records[r];
-        if (record.fields.size() > width) {
-            problems.Add(record.line, fmt::format("{} fields, the table has {}; row skipped", record.fields.size(), width));
-            continue;
-        }
-        bool valid = true;
-        for (const std::string& field : record.fields) valid = valid && utf8::IsValid(field);
-        if (!valid) {
-            problems.Add(record.line, "text is not valid UTF-8; row skipped");
+        if (const auto problem = RowProblem(record, width)) {
+            problems.Add(record.line, *problem + "; row skipped");
             continue;
         }
         const std::string& key = record.fields.front();
-        if (key.empty()) {
-            problems.Add(record.line, "empty key; row skipped");
-            continue;
-        }
         if (const auto first = firstLine.find(key); first != firstLine.end()) {
-            problems.Add(record.line,
-                         fmt::format("duplicate key '{}' (first on line {}); row skipped", key, first->second));
+            problems.Add(record.line, fmt::format("duplicate key '{}' (first on line {}); row skipped", key,
+                                                  first->second));
             continue;
         }
 

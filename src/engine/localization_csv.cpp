@@ -29,8 +29,8 @@ public:
                 const bool blank = record.fields.size() == 1 && record.fields.front().empty();
                 if (!blank) result.records.push_back(std::move(record));
             } catch (const Fault& fault) {
-                result.problems.push_back(
-                    {startLine, std::string(mSource) + ":" + std::to_string(startLine) + ": " + fault.problem});
+                result.problems.push_back({startLine, std::string(mSource) + ":" + std::to_string(startLine) +
+                                                          ": " + fault.problem});
                 SkipToLineAfter(start, startLine);
             }
         }

@@ -4,12 +4,12 @@
 #include "support/temp_dir.hpp"
 
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 
 namespace bunstack {
 namespace {
@@ -41,7 +41,8 @@ TEST(FrameStats, KeepsEveryTimeWithinItsPrecision) {
     for (const double micros : {0.0, 0.1, 4.3, 29.5, 204.7, 204.8, 1234.5, 16666.7, 2.5e6, 9.9e8}) {
         FrameStats stats;
         stats.Add(micros, micros);
-        EXPECT_NEAR(stats.UpdatePercentile(50.0), micros, std::max(0.05, micros * FrameStats::kRelativePrecision))
+        EXPECT_NEAR(stats.UpdatePercentile(50.0), micros,
+                    std::max(0.05, micros * FrameStats::kRelativePrecision))
             << micros;
     }
     FrameStats odd;

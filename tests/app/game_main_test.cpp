@@ -2,9 +2,9 @@
 
 #include "app/scene_registry.hpp"
 #include "data/design_tables.hpp"
+#include "engine/backend/null/null_render_backend.hpp"
 #include "engine/scene.hpp"
 #include "engine/world.hpp"
-#include "engine/backend/null/null_render_backend.hpp"
 #include "support/harness.hpp"
 #include "support/temp_dir.hpp"
 
@@ -167,7 +167,8 @@ fs::path AssetsWithDeployment(const fs::path& root, const std::optional<std::str
     const fs::path assets = root / "assets";
     fs::create_directories(assets / "config");
     for (const auto& entry : fs::directory_iterator(test::Harness::DefaultAssetsDir())) {
-        if (entry.path().filename() != "config") fs::create_directory_symlink(entry.path(), assets / entry.path().filename());
+        if (entry.path().filename() != "config")
+            fs::create_directory_symlink(entry.path(), assets / entry.path().filename());
     }
     if (deployment) std::ofstream(assets / "config" / "deployment.json", std::ios::binary) << *deployment;
     return assets;

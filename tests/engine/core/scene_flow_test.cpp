@@ -186,8 +186,10 @@ TEST_F(SceneFlow, BuilderFailureIsLoggedAndLeavesNoScene) {
 
 TEST_F(SceneFlow, BuilderFailureGoesToTheHandlerInsteadOfTheLog) {
     std::vector<World::BuildFailure> failures;
-    world.SetBuildFailureHandler([&failures](const World::BuildFailure& failure) { failures.push_back(failure); });
-    world.Catalog().Register("Broken", [](Scene&) { throw std::runtime_error("setting /key in a.json: missing"); });
+    world.SetBuildFailureHandler(
+        [&failures](const World::BuildFailure& failure) { failures.push_back(failure); });
+    world.Catalog().Register("Broken",
+                             [](Scene&) { throw std::runtime_error("setting /key in a.json: missing"); });
     world.LoadScene("Main", LoadMode::Additive);
     Frames(1);
     world.LoadScene("Broken");

@@ -12,7 +12,8 @@ class Screen : public Component {};
 class WorldWatchTest : public WorldTest {
 protected:
     void SetUp() override {
-        world.Catalog().Register("Menu", [](Scene& s) { s.Root().AddChild("Screen").AddComponent<Screen>(); });
+        world.Catalog().Register("Menu",
+                                 [](Scene& s) { s.Root().AddChild("Screen").AddComponent<Screen>(); });
         world.Catalog().Register("Empty", [](Scene& s) { s.Root().AddChild("Nothing"); });
     }
 

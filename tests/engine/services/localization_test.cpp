@@ -180,15 +180,16 @@ TEST_P(LocalizationBadRow, CostsThatRowOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LocalizationBadRow,
-    ::testing::Values(BadRow{"BadUtf8", "bad,\xC3,,", "t.csv:3: text is not valid UTF-8"},
-                      BadRow{"BadUtf8InAnotherLanguage", "bad,fine,\xFF\xFE,", "t.csv:3: text is not valid UTF-8"},
-                      // The open quote runs on to the next quote in the file: what is wrong then depends on what follows.
-                      BadRow{"UnclosedQuote", "bad,\"open,,", "t.csv:3: "},
-                      BadRow{"TextAfterQuote", "bad,\"x\"y,,", "t.csv:3: text after a closing quote"},
-                      BadRow{"StrayQuote", "bad,x\"y,,", "t.csv:3: quote inside an unquoted field"},
-                      BadRow{"TooManyFields", "bad,1,2,3,4", "t.csv:3: 5 fields, the table has 4"},
-                      BadRow{"EmptyKey", ",x,y,z", "t.csv:3: empty key"},
-                      BadRow{"DuplicateKey", "before,Again,,", "t.csv:3: duplicate key 'before' (first on line 2)"}),
+    ::testing::Values(
+        BadRow{"BadUtf8", "bad,\xC3,,", "t.csv:3: text is not valid UTF-8"},
+        BadRow{"BadUtf8InAnotherLanguage", "bad,fine,\xFF\xFE,", "t.csv:3: text is not valid UTF-8"},
+        // The open quote runs on to the next quote in the file: what is wrong then depends on what follows.
+        BadRow{"UnclosedQuote", "bad,\"open,,", "t.csv:3: "},
+        BadRow{"TextAfterQuote", "bad,\"x\"y,,", "t.csv:3: text after a closing quote"},
+        BadRow{"StrayQuote", "bad,x\"y,,", "t.csv:3: quote inside an unquoted field"},
+        BadRow{"TooManyFields", "bad,1,2,3,4", "t.csv:3: 5 fields, the table has 4"},
+        BadRow{"EmptyKey", ",x,y,z", "t.csv:3: empty key"},
+        BadRow{"DuplicateKey", "before,Again,,", "t.csv:3: duplicate key 'before' (first on line 2)"}),
     [](const ::testing::TestParamInfo<BadRow>& info) { return std::string(info.param.name); });
 
 // A header that misses a language or cannot be read: each language still
@@ -219,12 +220,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         HeaderCase{"Short", "key,English,Korean\nHello,Hello,\xEC\x95\x88,\xE3\x81\xAF\n", Language::Japanese,
                    "\xE3\x81\xAF", "t.csv:1: the header names no 'Japanese' column; column 4 is read as it"},
-        HeaderCase{"UsualColumnTaken", "key,English,Japanese\nHello,Hello,\xE3\x81\xAF\n", Language::Korean, "Hello",
-                   "t.csv:1: the header names no 'Korean' column; its texts show in English"},
-        HeaderCase{"UnreadableHeader", "\"key,English,Korean,Japanese\nHello,Hello,\xEC\x95\x88,\xE3\x81\xAF\n",
-                   Language::Japanese, "\xE3\x81\xAF", "t.csv:1: no header; columns read as key,English,Korean,Japanese"},
+        HeaderCase{"UsualColumnTaken", "key,English,Japanese\nHello,Hello,\xE3\x81\xAF\n", Language::Korean,
+                   "Hello", "t.csv:1: the header names no 'Korean' column; its texts show in English"},
+        HeaderCase{"UnreadableHeader",
+                   "\"key,English,Korean,Japanese\nHello,Hello,\xEC\x95\x88,\xE3\x81\xAF\n",
+                   Language::Japanese, "\xE3\x81\xAF",
+                   "t.csv:1: no header; columns read as key,English,Korean,Japanese"},
         HeaderCase{"HeaderOfBadBytes", "k\xFF,\xFF\xFF,\xFF,\xFF\nHello,Hello,\xEC\x95\x88,\xE3\x81\xAF\n",
-                   Language::Korean, "\xEC\x95\x88", "t.csv:1: the header names no 'Korean' column; column 3 is read as it"}),
+                   Language::Korean, "\xEC\x95\x88",
+                   "t.csv:1: the header names no 'Korean' column; column 3 is read as it"}),
     [](const ::testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.name); });
 
 TEST(Localization, AFileOfGarbageListsAFewProblemsAndCountsTheRest) {
