@@ -18,7 +18,7 @@ constexpr std::size_t kBucketCount = 2 * kSub + (kTopBit - kSubBits) * kSub;
 
 std::size_t BucketOf(std::uint64_t ticks) {
     if (ticks < 2 * kSub) return static_cast<std::size_t>(ticks);
-    const int bit = std::bit_width(ticks) - 1;  // kSubBits + 1 .. kTopBit
+    const int bit = static_cast<int>(std::bit_width(ticks)) - 1;  // kSubBits + 1 .. kTopBit
     const int shift = bit - kSubBits;
     return static_cast<std::size_t>(2 * kSub + static_cast<std::uint64_t>(bit - kSubBits - 1) * kSub +
                                     ((ticks >> shift) - kSub));
