@@ -51,8 +51,10 @@ const char* NameOf(Moment moment) {
 
 }  // namespace
 
-AutoplayPlayer::AutoplayPlayer(engine::World& world, Finger& finger, float skill, std::uint64_t seed)
+AutoplayPlayer::AutoplayPlayer(const engine::World& world, PlayerView& view, Finger& finger, float skill,
+                               std::uint64_t seed)
     : mWorld(world),
+      mView(view),
       mFinger(finger),
       mRandom(engine::MakeSeededRandom(seed)),
       mSkill(std::clamp(skill, 0.0f, 1.0f)) {}
@@ -89,7 +91,7 @@ void AutoplayPlayer::BeforeFrame(float) {
 
 void AutoplayPlayer::Act() {
     if (mFinger.Busy()) return;
-    const Sight sight = PlayerView::Look(mWorld);
+    const Sight sight = mView.Look();
     const double now = mWorld.Time();
     const bool newLayer = sight.moment == Moment::Tiles && (sight.burger != mBurger || sight.layer != mLayer);
     if (sight.moment != mMoment || newLayer) Begin(sight, now);

@@ -33,7 +33,8 @@ public:
     static constexpr int PRESSES_BEFORE_BACK = 4;
 
     // skill 0..1 sets the delay between taps and the mistake rate.
-    AutoplayPlayer(engine::World& world, Finger& finger, float skill, std::uint64_t seed);
+    AutoplayPlayer(const engine::World& world, PlayerView& view, Finger& finger, float skill,
+                   std::uint64_t seed);
     ~AutoplayPlayer() override;
 
     // Looks at the screen and queues the next gesture when one is due.
@@ -55,7 +56,8 @@ private:
     float ReadingDelay();
     float TileDelay(int burger);
 
-    engine::World& mWorld;
+    const engine::World& mWorld;
+    PlayerView& mView;
     Finger& mFinger;
     std::unique_ptr<engine::Random> mRandom;
     float mSkill;

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -15,6 +16,13 @@ namespace {
 
 using Apply = std::optional<std::string>;
 
+// The longest span of game time a flag takes, about 31 years.
+constexpr double kMaxSeconds = 1e9;
+constexpr double kOneFrame = 1.0 / 60.0;
+// What a value of 1/60 written to six decimals falls short of it by.
+constexpr double kFrameSlack = 1e-6;
+
+// Nothing else in the text; a number too large for T is no number either.
 template <typename T>
 std::optional<T> ParseNumber(std::string_view text) {
     T value{};
@@ -22,6 +30,26 @@ std::optional<T> ParseNumber(std::string_view text) {
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
     return value;
+}
+
+// A finite decimal number; "nan", "inf" and values beyond a double are none.
+std::optional<double> ParseDecimal(std::string_view text) {
+    const auto value = ParseNumber<double>(text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    return value;
+}
+
+std::string WholeRange(std::string_view what, std::uint64_t low) {
+    return fmt::format("expected a whole number{} from {} to {}", what, low,
+                       std::numeric_limits<std::uint64_t>::max());
+}
+
+Apply SetWhole(std::optional<std::uint64_t>& target, std::string_view value, std::string_view what,
+               std::uint64_t low) {
+    const auto n = ParseNumber<std::uint64_t>(value);
+    if (!n || *n < low) return WholeRange(what, low);
+    target = *n;
+    return std::nullopt;
 }
 
 Apply SetPath(std::filesystem::path& target, std::string_view value) {
@@ -35,13 +63,19 @@ Apply ParseWindow(Options& o, std::string_view value) {
     constexpr int kMax = 16384;
     const auto x = value.find('x');
     if (x == std::string_view::npos) return "expected WIDTHxHEIGHT, for example 450x800";
-    const auto w = ParseNumber<int>(value.substr(0, x));
-    const auto h = ParseNumber<int>(value.substr(x + 1));
-    if (!w || !h) return "expected WIDTHxHEIGHT, for example 450x800";
-    if (*w < kMin || *h < kMin || *w > kMax || *h > kMax)
-        return fmt::format("expected each side between {} and {} pixels", kMin, kMax);
-    o.windowWidth = *w;
-    o.windowHeight = *h;
+    const std::string_view sides[] = {value.substr(0, x), value.substr(x + 1)};
+    int size[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        const bool digits =
+            !sides[i].empty() && sides[i].find_first_not_of("0123456789") == std::string_view::npos;
+        if (!digits) return "expected WIDTHxHEIGHT, for example 450x800";
+        const auto n = ParseNumber<int>(sides[i]);  // none when too large for an int
+        if (!n || *n < kMin || *n > kMax)
+            return fmt::format("expected each side between {} and {} pixels", kMin, kMax);
+        size[i] = *n;
+    }
+    o.windowWidth = size[0];
+    o.windowHeight = size[1];
     o.windowGiven = true;
     return std::nullopt;
 }
@@ -81,23 +115,13 @@ std::vector<FlagSpec> MakeFlags() {
              return std::nullopt;
          }},
         {"--frames", "N", "run until closed", "quit after N frames",
-         [](Options& o, std::string_view v) -> Apply {
-             const auto n = ParseNumber<std::uint64_t>(v);
-             if (!n || *n == 0) return "expected a whole number of frames, at least 1";
-             o.frames = *n;
-             return std::nullopt;
-         }},
+         [](Options& o, std::string_view v) { return SetWhole(o.frames, v, " of frames", 1); }},
         {"--data-dir", "DIR", "$XDG_DATA_HOME/bunstack, else ~/.local/share/bunstack",
          "where the preferences and records are kept",
          [](Options& o, std::string_view v) { return SetPath(o.dataDir, v); }},
         {"--seed", "N", "from the clock",
          "seed of the game's randomness; a headless run is repeatable under one seed",
-         [](Options& o, std::string_view v) -> Apply {
-             const auto n = ParseNumber<std::uint64_t>(v);
-             if (!n) return "expected a whole number";
-             o.seed = *n;
-             return std::nullopt;
-         }},
+         [](Options& o, std::string_view v) { return SetWhole(o.seed, v, "", 0); }},
         {"--lang", "English|Korean|Japanese", "the system language", "language of the interface",
          ParseLanguage},
         {"--window", "WxH", "450x800", "window size in pixels", ParseWindow},
@@ -109,11 +133,14 @@ std::vector<FlagSpec> MakeFlags() {
         {"--screenshot", "DIR", "none",
          "write DIR/NNNNNN.png every --screenshot-every seconds and one at exit",
          [](Options& o, std::string_view v) { return SetPath(o.screenshotDir, v); }},
-        {"--screenshot-every", "SECONDS", "1.0", "game seconds between screenshots",
+        {"--screenshot-every", "SECONDS", "1.0",
+         "game seconds between screenshots, at least one frame (1/60)",
+         // At most one picture a frame: a shorter interval would only repeat it.
          [](Options& o, std::string_view v) -> Apply {
-             const auto s = ParseNumber<float>(v);
-             if (!s || !std::isfinite(*s) || *s <= 0.0f) return "expected a number of seconds above 0";
-             o.screenshotEvery = *s;
+             const auto s = ParseDecimal(v);
+             if (!s || *s < kOneFrame - kFrameSlack || *s > kMaxSeconds)
+                 return fmt::format("expected a number of seconds from 1/60 (one frame) to {}", kMaxSeconds);
+             o.screenshotEvery = static_cast<float>(std::max(*s, kOneFrame));
              return std::nullopt;
          }},
         {"--report", "FILE", "none", "write a JSON summary of the run to FILE at exit",
@@ -138,18 +165,13 @@ std::vector<FlagSpec> MakeFlags() {
              return std::nullopt;
          }},
         {"--autoplay-games", "N", "play on", "quit after N game overs",
-         [](Options& o, std::string_view v) -> Apply {
-             const auto n = ParseNumber<std::uint64_t>(v);
-             if (!n || *n == 0) return "expected a whole number of games, at least 1";
-             o.autoplayGames = *n;
-             return std::nullopt;
-         }},
+         [](Options& o, std::string_view v) { return SetWhole(o.autoplayGames, v, " of games", 1); }},
         {"--autoplay-skill", "0..1", "0.7",
          "how quick and sure the built-in player is: its delay between taps and its mistakes",
          [](Options& o, std::string_view v) -> Apply {
-             const auto s = ParseNumber<float>(v);
-             if (!s || !std::isfinite(*s) || *s < 0.0f || *s > 1.0f) return "expected a number from 0 to 1";
-             o.autoplaySkill = *s;
+             const auto s = ParseDecimal(v);
+             if (!s || *s < 0.0 || *s > 1.0) return "expected a number from 0 to 1";
+             o.autoplaySkill = static_cast<float>(*s);
              return std::nullopt;
          }},
         {"--monkey", "", "off",
@@ -160,9 +182,10 @@ std::vector<FlagSpec> MakeFlags() {
          }},
         {"--max-game-seconds", "S", "no limit", "quit after S seconds of game time",
          [](Options& o, std::string_view v) -> Apply {
-             const auto s = ParseNumber<float>(v);
-             if (!s || !std::isfinite(*s) || *s <= 0.0f) return "expected a number of seconds above 0";
-             o.maxGameSeconds = *s;
+             const auto s = ParseDecimal(v);
+             if (!s || *s <= 0.0 || *s > kMaxSeconds)
+                 return fmt::format("expected a number of seconds above 0, up to {}", kMaxSeconds);
+             o.maxGameSeconds = static_cast<float>(*s);
              return std::nullopt;
          }},
     };

@@ -4,6 +4,7 @@
 
 #include "app/app_loop.hpp"
 #include "app/app_paths.hpp"
+#include "app/build_failure_stop.hpp"
 #include "app/command_line.hpp"
 #include "app/play_drivers.hpp"
 #include "core/instance_registry.hpp"
@@ -107,9 +108,13 @@ int Run(const Options& options, const char* argv0, const SceneRegistration& regi
     runtime.GetWorld().LoadScene(0);
 
     AppLoop loop(runtime, options);
+    BuildFailureStop buildFailure(runtime.GetWorld());
+    loop.AddHook(buildFailure);
     PlayDrivers drivers(runtime, options, seed, started);
     drivers.Attach(loop);
-    return loop.Run();
+    const int status = loop.Run();
+    if (auto failure = buildFailure.Message()) return Fail("bunstack: " + *failure);
+    return status;
 }
 
 }  // namespace

@@ -12,15 +12,18 @@
 
 namespace bunstack {
 
-GameTally::GameTally(engine::World& world, Clock::time_point started, std::optional<std::uint64_t> gamesLimit)
-    : mWorld(world), mStarted(started), mGamesLimit(gamesLimit) {}
+GameTally::GameTally(const engine::World& world, Clock::time_point started,
+                     std::optional<std::uint64_t> gamesLimit)
+    : mLobby(world), mLoading(world), mGameOver(world), mStarted(started), mGamesLimit(gamesLimit) {}
+
+GameTally::~GameTally() = default;
 
 void GameTally::AfterFrame() {
     // The lobby is seen once the loading screen in front of it has gone.
-    if (!mFirstLobbyMs && mWorld.FindFirst<Scene_Main>() && !mWorld.FindFirst<LoadingScreen>()) {
+    if (!mFirstLobbyMs && mLobby.Get() && !mLoading.Get()) {
         mFirstLobbyMs = std::chrono::duration<double, std::milli>(Clock::now() - mStarted).count();
     }
-    Scene_GameOver* over = mWorld.FindFirst<Scene_GameOver>();
+    Scene_GameOver* over = mGameOver.Get();
     if (!over || over == mCounted.Get()) return;
     if (over != mAppeared.Get()) {
         mAppeared = over;

@@ -2,6 +2,7 @@
 
 #include "app/frame_hook.hpp"
 #include "engine/ref.hpp"
+#include "engine/world_watch.hpp"
 
 #include <chrono>
 #include <cstdint>
@@ -14,8 +15,10 @@ class World;
 
 namespace bunstack {
 
+class LoadingScreen;
 class RunReport;
 class Scene_GameOver;
+class Scene_Main;
 
 // The game figures of a run: every game over with its score, the wall time
 // to the first lobby frame, and the profile's best score and coins at the
@@ -24,7 +27,8 @@ class GameTally final : public FrameHook {
 public:
     using Clock = std::chrono::steady_clock;
 
-    GameTally(engine::World& world, Clock::time_point started, std::optional<std::uint64_t> gamesLimit);
+    GameTally(const engine::World& world, Clock::time_point started, std::optional<std::uint64_t> gamesLimit);
+    ~GameTally() override;
 
     void AfterFrame() override;
     bool WantsToStop() const override;
@@ -36,7 +40,10 @@ public:
     void Contribute(RunReport& report) const;
 
 private:
-    engine::World& mWorld;
+    // Held as handles: the tally looks at these every frame.
+    engine::WorldWatch<Scene_Main> mLobby;
+    engine::WorldWatch<LoadingScreen> mLoading;
+    engine::WorldWatch<Scene_GameOver> mGameOver;
     Clock::time_point mStarted;
     std::optional<std::uint64_t> mGamesLimit;
     std::vector<int> mScores;

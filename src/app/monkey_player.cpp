@@ -16,15 +16,15 @@ constexpr float kHalfHeight = 660.0f;
 
 }  // namespace
 
-MonkeyPlayer::MonkeyPlayer(engine::World& world, Finger& finger, AutoplayPlayer& player, std::uint64_t seed)
-    : mWorld(world), mFinger(finger), mPlayer(player), mRandom(engine::MakeSeededRandom(seed)) {}
+MonkeyPlayer::MonkeyPlayer(const engine::World& world, PlayerView& view, Finger& finger,
+                           AutoplayPlayer& player, std::uint64_t seed)
+    : mWorld(world), mView(view), mFinger(finger), mPlayer(player), mRandom(engine::MakeSeededRandom(seed)) {}
 
 MonkeyPlayer::~MonkeyPlayer() = default;
 
 void MonkeyPlayer::BeforeFrame(float) {
     const double now = mWorld.Time();
-    if (!mFinger.Busy() && now >= mNextAt &&
-        PlayerView::Look(mWorld).moment != Sight::Moment::ExitQuestion) {
+    if (!mFinger.Busy() && now >= mNextAt && mView.Look().moment != Sight::Moment::ExitQuestion) {
         RandomGesture();
         mNextAt = now + mRandom->Range(MIN_GAP, MAX_GAP);
     }

@@ -14,6 +14,7 @@ namespace bunstack {
 
 class AutoplayPlayer;
 class Finger;
+class PlayerView;
 
 // The soak tester: random presses, releases, drags and back keys anywhere
 // on every screen, with the built-in player taking its turn in between so
@@ -25,7 +26,8 @@ public:
     static constexpr float MIN_GAP = 0.1f;
     static constexpr float MAX_GAP = 0.9f;
 
-    MonkeyPlayer(engine::World& world, Finger& finger, AutoplayPlayer& player, std::uint64_t seed);
+    MonkeyPlayer(const engine::World& world, PlayerView& view, Finger& finger, AutoplayPlayer& player,
+                 std::uint64_t seed);
     ~MonkeyPlayer() override;
 
     void BeforeFrame(float dt) override;
@@ -35,7 +37,8 @@ public:
 private:
     void RandomGesture();
 
-    engine::World& mWorld;
+    const engine::World& mWorld;
+    PlayerView& mView;
     Finger& mFinger;
     AutoplayPlayer& mPlayer;
     std::unique_ptr<engine::Random> mRandom;

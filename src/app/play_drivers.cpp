@@ -5,6 +5,7 @@
 #include "app/command_line.hpp"
 #include "app/finger.hpp"
 #include "app/monkey_player.hpp"
+#include "app/player_view.hpp"
 #include "engine/runtime.hpp"
 
 namespace bunstack {
@@ -19,11 +20,13 @@ PlayDrivers::PlayDrivers(engine::Runtime& runtime, const Options& options, std::
                          GameTally::Clock::time_point started)
     : mTally(runtime.GetWorld(), started, options.autoplayGames) {
     if (!options.autoplay && !options.monkey) return;
+    engine::World& world = runtime.GetWorld();
     mFinger = std::make_unique<Finger>(runtime.GetInput());
-    mPlayer = std::make_unique<AutoplayPlayer>(runtime.GetWorld(), *mFinger, options.autoplaySkill,
+    mView = std::make_unique<PlayerView>(world);
+    mPlayer = std::make_unique<AutoplayPlayer>(world, *mView, *mFinger, options.autoplaySkill,
                                                seed ^ kPlayerStream);
     if (options.monkey)
-        mMonkey = std::make_unique<MonkeyPlayer>(runtime.GetWorld(), *mFinger, *mPlayer, seed ^ kMonkeyStream);
+        mMonkey = std::make_unique<MonkeyPlayer>(world, *mView, *mFinger, *mPlayer, seed ^ kMonkeyStream);
 }
 
 PlayDrivers::~PlayDrivers() = default;

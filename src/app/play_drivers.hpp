@@ -15,6 +15,7 @@ class AppLoop;
 class AutoplayPlayer;
 class Finger;
 class MonkeyPlayer;
+class PlayerView;
 struct Options;
 
 // What the command line puts around the game's frames: the tally of games
@@ -37,6 +38,7 @@ public:
 private:
     GameTally mTally;
     std::unique_ptr<Finger> mFinger;
+    std::unique_ptr<PlayerView> mView;  // shared by the players
     std::unique_ptr<AutoplayPlayer> mPlayer;
     std::unique_ptr<MonkeyPlayer> mMonkey;
 };

@@ -3,13 +3,14 @@
 #include "core/loading_screen.hpp"
 #include "core/text_keys.hpp"
 #include "engine/localization.hpp"
-#include "engine/services.hpp"
 #include "engine/node.hpp"
+#include "engine/services.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/widget.hpp"
 #include "engine/world.hpp"
+#include "engine/world_watch.hpp"
 #include "menus/scene_main.hpp"
 #include "menus/ui_exit.hpp"
 #include "menus/ui_popup.hpp"
@@ -41,53 +42,11 @@ bool Shown(const engine::Ref<engine::Node>& ref) {
     return node && node->ActiveInHierarchy();
 }
 
+// Shown and running: the screen takes part in the game now.
 template <typename Screen>
-Screen* Live(const engine::World& world) {
-    Screen* screen = world.FindFirst<Screen>();
+Screen* Live(engine::WorldWatch<Screen>& watch) {
+    Screen* screen = watch.Get();
     return screen && screen->IsActiveAndEnabled() ? screen : nullptr;
-}
-
-// A full-screen advert or services screen: its close button once it shows.
-std::optional<Sight> LookAtCovers(const engine::World& world) {
-    const engine::Node* cover = nullptr;
-    if (const auto* ads = world.FindFirst<platform::HouseAdStage>(); ads && ads->IsCovering())
-        cover = &ads->GetNode();
-    else if (const auto* services = world.FindFirst<platform::GameServicesScreens>();
-             services && services->IsShowing())
-        cover = &services->GetNode();
-    if (!cover) return std::nullopt;
-    Sight sight;
-    sight.moment = Moment::Cover;
-    sight.primary = ShownCentre(cover, "Close");
-    return sight;
-}
-
-std::optional<Sight> LookAtDialogs(const engine::World& world) {
-    if (const auto* popup = world.FindFirst<UI_Popup>()) {
-        for (const auto type : {POPUP_TYPE::TextWithOkButton, POPUP_TYPE::TextOnly}) {
-            if (!popup->IsShown(type)) continue;
-            const engine::Ref<engine::Panel>& panel = popup->_popup[static_cast<std::size_t>(type)];
-            const engine::Node* node = panel ? &panel.Get()->GetNode() : &popup->GetNode();
-            Sight sight;
-            sight.moment = Moment::Popup;
-            if (type == POPUP_TYPE::TextWithOkButton) {
-                sight.primary = ShownCentre(node, "OkButton");
-                const engine::Label* label = popup->_labelTextWithOkButton.Get();
-                sight.skipGuide = label && label->Text() == world.GetServices().GetLocalization().Get(
-                                                                text_keys::kCommentSkipGuide);
-            }
-            sight.secondary = ShownCentre(node, "CloseButton");
-            return sight;
-        }
-    }
-    if (const auto* exit = world.FindFirst<UI_Exit>(); exit && exit->IsShown()) {
-        Sight sight;
-        sight.moment = Moment::ExitQuestion;
-        sight.primary = ShownCentre(&exit->GetNode(), "YesButton");
-        sight.secondary = ShownCentre(&exit->GetNode(), "NoButton");
-        return sight;
-    }
-    return std::nullopt;
 }
 
 void LookAtBoard(Scene_Play& play, Sight& sight) {
@@ -142,6 +101,74 @@ Sight LookAtPlay(Scene_Play& play) {
 
 }  // namespace
 
+struct PlayerView::Screens {
+    explicit Screens(const engine::World& world)
+        : loading(world),
+          ads(world),
+          services(world),
+          popup(world),
+          exit(world),
+          play(world),
+          over(world),
+          lobby(world) {}
+
+    engine::WorldWatch<LoadingScreen> loading;
+    engine::WorldWatch<platform::HouseAdStage> ads;
+    engine::WorldWatch<platform::GameServicesScreens> services;
+    engine::WorldWatch<UI_Popup> popup;
+    engine::WorldWatch<UI_Exit> exit;
+    engine::WorldWatch<Scene_Play> play;
+    engine::WorldWatch<Scene_GameOver> over;
+    engine::WorldWatch<Scene_Main> lobby;
+};
+
+PlayerView::PlayerView(const engine::World& world)
+    : mWorld(world), mScreens(std::make_unique<Screens>(world)) {}
+
+PlayerView::~PlayerView() = default;
+
+// A full-screen advert or services screen: its close button once it shows.
+std::optional<Sight> PlayerView::LookAtCovers() {
+    const engine::Node* cover = nullptr;
+    if (const auto* ads = mScreens->ads.Get(); ads && ads->IsCovering())
+        cover = &ads->GetNode();
+    else if (const auto* services = mScreens->services.Get(); services && services->IsShowing())
+        cover = &services->GetNode();
+    if (!cover) return std::nullopt;
+    Sight sight;
+    sight.moment = Moment::Cover;
+    sight.primary = ShownCentre(cover, "Close");
+    return sight;
+}
+
+std::optional<Sight> PlayerView::LookAtDialogs() {
+    if (const auto* popup = mScreens->popup.Get()) {
+        for (const auto type : {POPUP_TYPE::TextWithOkButton, POPUP_TYPE::TextOnly}) {
+            if (!popup->IsShown(type)) continue;
+            const engine::Ref<engine::Panel>& panel = popup->_popup[static_cast<std::size_t>(type)];
+            const engine::Node* node = panel ? &panel.Get()->GetNode() : &popup->GetNode();
+            Sight sight;
+            sight.moment = Moment::Popup;
+            if (type == POPUP_TYPE::TextWithOkButton) {
+                sight.primary = ShownCentre(node, "OkButton");
+                const engine::Label* label = popup->_labelTextWithOkButton.Get();
+                sight.skipGuide = label && label->Text() == mWorld.GetServices().GetLocalization().Get(
+                                                                text_keys::kCommentSkipGuide);
+            }
+            sight.secondary = ShownCentre(node, "CloseButton");
+            return sight;
+        }
+    }
+    if (const auto* exit = mScreens->exit.Get(); exit && exit->IsShown()) {
+        Sight sight;
+        sight.moment = Moment::ExitQuestion;
+        sight.primary = ShownCentre(&exit->GetNode(), "YesButton");
+        sight.secondary = ShownCentre(&exit->GetNode(), "NoButton");
+        return sight;
+    }
+    return std::nullopt;
+}
+
 engine::Vec2 PlayerView::CentreOf(const engine::Node& node) {
     if (const auto* widget = node.GetComponent<engine::Widget>()) {
         engine::Vec2 corners[4];
@@ -160,16 +187,16 @@ const engine::Node* PlayerView::FindShown(const engine::Node& under, std::string
     return nullptr;
 }
 
-Sight PlayerView::Look(const engine::World& world) {
-    if (world.FindFirst<LoadingScreen>()) return {};  // it takes every tap until it has faded
-    if (auto covered = LookAtCovers(world)) return *covered;
-    if (auto dialog = LookAtDialogs(world)) return *dialog;
-    if (auto* play = Live<Scene_Play>(world)) return LookAtPlay(*play);
+Sight PlayerView::Look() {
+    if (mScreens->loading.Get()) return {};  // it takes every tap until it has faded
+    if (auto covered = LookAtCovers()) return *covered;
+    if (auto dialog = LookAtDialogs()) return *dialog;
+    if (auto* play = Live(mScreens->play)) return LookAtPlay(*play);
     Sight sight;
-    if (const auto* over = Live<Scene_GameOver>(world)) {
+    if (const auto* over = Live(mScreens->over)) {
         sight.moment = Moment::GameOver;
         sight.primary = ShownCentre(&over->GetNode(), "PlayButton");
-    } else if (const auto* lobby = Live<Scene_Main>(world)) {
+    } else if (const auto* lobby = Live(mScreens->lobby)) {
         sight.moment = Moment::Lobby;
         sight.primary = ShownCentre(&lobby->GetNode(), "PlayButton");
     } else {

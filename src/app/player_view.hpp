@@ -2,6 +2,7 @@
 
 #include "engine/math.hpp"
 
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -44,14 +45,30 @@ struct Sight {
     int layer = 0;   // the layer expected next
 };
 
+// Reads the screen for the built-in players. It keeps a handle to each
+// screen it looks at instead of searching the world every frame.
 class PlayerView {
 public:
-    static Sight Look(const engine::World& world);
+    explicit PlayerView(const engine::World& world);
+    ~PlayerView();
+    PlayerView(const PlayerView&) = delete;
+    PlayerView& operator=(const PlayerView&) = delete;
+
+    Sight Look();
 
     // The centre of the node's widget (its position when it has none).
     static engine::Vec2 CentreOf(const engine::Node& node);
     // The first node of that name below `under`, active in the hierarchy.
     static const engine::Node* FindShown(const engine::Node& under, std::string_view name);
+
+private:
+    struct Screens;
+
+    std::optional<Sight> LookAtCovers();
+    std::optional<Sight> LookAtDialogs();
+
+    const engine::World& mWorld;
+    std::unique_ptr<Screens> mScreens;
 };
 
 }  // namespace bunstack

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace bunstack {
@@ -19,8 +20,10 @@ bool ScreenshotSchedule::Due(double gameSeconds) const {
 }
 
 std::filesystem::path ScreenshotSchedule::Take(double gameSeconds, std::uint64_t frame) {
-    // A long stall skips the missed slots instead of firing a burst.
-    while (mNextDue <= gameSeconds + kSlack) mNextDue += mEvery;
+    // The first slot after now: a long stall skips the missed ones instead of
+    // firing a burst, and however short the interval this is one step.
+    const double slots = std::floor((gameSeconds + kSlack) / mEvery) + 1.0;
+    mNextDue = std::max(mNextDue, slots * mEvery);
     mLastFrame = frame;
     return mDir / fmt::format("{:06}.png", mTaken++);
 }

@@ -20,8 +20,12 @@ namespace engine {
 class Localization {
 public:
     // Replaces the table with the file's ("key,English,Korean,Japanese";
-    // further columns are ignored). Throws std::runtime_error naming the file
-    // and line of the first problem; the old table stays on failure.
+    // further columns are ignored). A row that cannot be read (a CSV fault,
+    // text that is not UTF-8, more fields than the table has, an empty or
+    // repeated key) is skipped and logged with its line; every other row
+    // loads. A language the header does not name is read from its usual
+    // column. Throws std::runtime_error only for a file that cannot be read
+    // or holds nothing; the old table stays then.
     void LoadFile(const std::filesystem::path& file);
     void LoadText(std::string_view csv, std::string_view sourceName);
 

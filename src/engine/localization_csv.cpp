@@ -8,26 +8,44 @@ namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
+// A fault in the record being read.
+struct Fault {
+    std::string problem;
+};
+
 class CsvReader {
 public:
     CsvReader(std::string_view text, std::string_view sourceName) : mText(text), mSource(sourceName) {
         if (mText.substr(0, kBom.size()) == kBom) mText.remove_prefix(kBom.size());
     }
 
-    std::vector<CsvRecord> ReadAll() {
-        std::vector<CsvRecord> records;
+    CsvSalvage ReadAll() {
+        CsvSalvage result;
         while (mPos < mText.size()) {
-            CsvRecord record = ReadRecord();
-            const bool blank = record.fields.size() == 1 && record.fields.front().empty();
-            if (!blank) records.push_back(std::move(record));
+            const std::size_t start = mPos;
+            const std::size_t startLine = mLine;
+            try {
+                CsvRecord record = ReadRecord();
+                const bool blank = record.fields.size() == 1 && record.fields.front().empty();
+                if (!blank) result.records.push_back(std::move(record));
+            } catch (const Fault& fault) {
+                result.problems.push_back({startLine, std::string(mSource) + ":" + std::to_string(startLine) +
+                                                          ": " + fault.problem});
+                SkipToLineAfter(start, startLine);
+            }
         }
-        return records;
+        return result;
     }
 
 private:
-    [[noreturn]] void Fail(std::size_t line, std::string_view problem) const {
-        throw std::runtime_error(std::string(mSource) + ":" + std::to_string(line) + ": " +
-                                 std::string(problem));
+    [[noreturn]] static void Fail(std::string problem) { throw Fault{std::move(problem)}; }
+
+    // What follows a bad record's first line is read afresh: a quote that
+    // never closed must not swallow the rows after it.
+    void SkipToLineAfter(std::size_t start, std::size_t startLine) {
+        const std::size_t newline = mText.find('\n', start);
+        mPos = newline == std::string_view::npos ? mText.size() : newline + 1;
+        mLine = startLine + 1;
     }
 
     bool AtLineEnd() const {
@@ -60,18 +78,17 @@ private:
         if (mPos < mText.size() && mText[mPos] == '"') return ReadQuoted();
         std::string field;
         while (!AtLineEnd() && mText[mPos] != ',') {
-            if (mText[mPos] == '"') Fail(mLine, "quote inside an unquoted field");
+            if (mText[mPos] == '"') Fail("quote inside an unquoted field");
             field.push_back(mText[mPos++]);
         }
         return field;
     }
 
     std::string ReadQuoted() {
-        const std::size_t startLine = mLine;
         ++mPos;  // opening quote
         std::string field;
         for (;;) {
-            if (mPos >= mText.size()) Fail(startLine, "quoted field is never closed");
+            if (mPos >= mText.size()) Fail("quoted field is never closed");
             const char c = mText[mPos++];
             if (c == '"') {
                 if (mPos < mText.size() && mText[mPos] == '"') {
@@ -79,7 +96,7 @@ private:
                     ++mPos;
                     continue;
                 }
-                if (!AtLineEnd() && mText[mPos] != ',') Fail(mLine, "text after a closing quote");
+                if (!AtLineEnd() && mText[mPos] != ',') Fail("text after a closing quote");
                 return field;
             }
             if (c == '\r' && mPos < mText.size() && mText[mPos] == '\n') continue;  // CRLF -> LF
@@ -96,8 +113,14 @@ private:
 
 }  // namespace
 
-std::vector<CsvRecord> ParseCsv(std::string_view text, std::string_view sourceName) {
+CsvSalvage SalvageCsv(std::string_view text, std::string_view sourceName) {
     return CsvReader(text, sourceName).ReadAll();
+}
+
+std::vector<CsvRecord> ParseCsv(std::string_view text, std::string_view sourceName) {
+    CsvSalvage read = SalvageCsv(text, sourceName);
+    if (!read.problems.empty()) throw std::runtime_error(read.problems.front().message);
+    return std::move(read.records);
 }
 
 }  // namespace engine

@@ -127,13 +127,19 @@ void World::BuildScene(int buildIndex) {
     try {
         mCatalog.BuilderOf(buildIndex)(*scene);
     } catch (...) {
-        LogError("building scene '{}' failed: {}", scene->Name(), CurrentExceptionText());
+        const BuildFailure failure{scene->Name(), CurrentExceptionText()};
+        if (mBuildFailureHandler) {
+            mBuildFailureHandler(failure);
+        } else {
+            LogError("building scene '{}' failed: {}", failure.scene, failure.reason);
+        }
         return;
     }
     Scene& built = *scene;
     mScenes.push_back(std::move(scene));
     built.mLoaded = true;
     built.Root().RefreshSubtree(this);
+    ++mArrivals;
 }
 
 void World::RemoveScene(std::size_t index) {
@@ -273,6 +279,7 @@ void World::ApplyDeferred() {
 // Frame --------------------------------------------------------------------
 
 void World::QueueStart(Component& component) {
+    ++mArrivals;
     mPendingStarts.emplace_back(component);
 }
 

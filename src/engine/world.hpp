@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +48,16 @@ public:
     std::uint64_t OnSceneUnloaded(SceneNotice notice);  // returns a subscription id
     void RemoveSceneUnloaded(std::uint64_t subscription);
 
+    // A scene whose builder throws is not loaded, and what was asked for
+    // never shows. Whoever runs the world decides what follows: the handler
+    // hears the scene's name and the reason. Without one the failure is logged.
+    struct BuildFailure {
+        std::string scene;
+        std::string reason;
+    };
+    using BuildFailureHandler = std::function<void(const BuildFailure&)>;
+    void SetBuildFailureHandler(BuildFailureHandler handler) { mBuildFailureHandler = std::move(handler); }
+
     // Objects ---------------------------------------------------------
     void Destroy(Node& node);            // deferred to the end of the frame
     void Destroy(Component& component);  // deferred to the end of the frame
@@ -60,6 +71,10 @@ public:
     std::vector<T*> FindAll(bool includeInactive = false) const;
     // "Scene/Path/To/Node" or "Path/To/Node" searched in every scene.
     Node* FindNode(std::string_view path) const;
+    // Grows whenever a component may have joined the loaded scenes: a scene
+    // built, a component enabled for its first time. A search that found
+    // nothing finds nothing new until this changes (see WorldWatch).
+    std::uint64_t Arrivals() const { return mArrivals; }
 
     // Frame -------------------------------------------------------------
     void Tick(float dtSeconds);                     // dt is clamped to kMaxFrameSeconds
@@ -103,6 +118,8 @@ private:
     std::vector<Ref<Component>> mPendingComponentDestroys;
     std::vector<std::pair<std::uint64_t, SceneNotice>> mUnloadNotices;
     std::uint64_t mNextSubscription = 1;
+    BuildFailureHandler mBuildFailureHandler;
+    std::uint64_t mArrivals = 0;
     SequenceScheduler mSequences;
     double mClock = 0.0;  // summed in double so long runs keep frame precision
     float mTime = 0.0f;

@@ -152,7 +152,30 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--monkey=1"}, "--monkey takes no value"},
         BadCase{{"--max-game-seconds", "0"}, "'0' for --max-game-seconds"},
         BadCase{{"--max-game-seconds", "inf"}, "'inf' for --max-game-seconds"},
-        BadCase{{"--max-game-seconds", "soon"}, "'soon' for --max-game-seconds"}));
+        BadCase{{"--max-game-seconds", "soon"}, "'soon' for --max-game-seconds"},
+        BadCase{{"--screenshot-every", "1e-12"}, "'1e-12' for --screenshot-every"},
+        BadCase{{"--screenshot-every", "0.0166"}, "'0.0166' for --screenshot-every"},
+        // The range a value must fall in, whether it was too big for the number type or just outside.
+        BadCase{{"--max-game-seconds", "1e39"}, "above 0, up to 1000000000"},
+        BadCase{{"--max-game-seconds", "1e400"}, "above 0, up to 1000000000"},
+        BadCase{{"--max-game-seconds", "-5"}, "above 0, up to 1000000000"},
+        BadCase{{"--screenshot-every", "1e-12"}, "from 1/60 (one frame) to 1000000000"},
+        BadCase{{"--screenshot-every", "1e39"}, "from 1/60 (one frame) to 1000000000"},
+        BadCase{{"--frames", "99999999999999999999"}, "from 1 to 18446744073709551615"},
+        BadCase{{"--autoplay-games", "18446744073709551616"}, "from 1 to 18446744073709551615"},
+        BadCase{{"--seed", "99999999999999999999"}, "from 0 to 18446744073709551615"},
+        BadCase{{"--window", "99999999999x800"}, "between 90 and 16384 pixels"},
+        BadCase{{"--autoplay-skill", "1e39"}, "from 0 to 1"}));
+
+TEST(CommandLine, TakesTheWidestValuesItsRangesName) {
+    const Options o = ParseOk({"--screenshot-every", "0.0166667", "--max-game-seconds", "1e9", "--frames",
+                               "18446744073709551615", "--seed", "0", "--window", "16384x90"});
+    EXPECT_NEAR(o.screenshotEvery, 1.0f / 60.0f, 1e-6f);
+    EXPECT_EQ(o.maxGameSeconds, 1e9f);
+    EXPECT_EQ(o.frames, 18446744073709551615u);
+    EXPECT_EQ(o.seed, 0u);
+    EXPECT_EQ(o.windowWidth, 16384);
+}
 
 TEST(CommandLine, HelpListsEveryFlagWithItsDefault) {
     const std::string help = HelpText();

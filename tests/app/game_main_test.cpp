@@ -3,6 +3,8 @@
 #include "app/scene_registry.hpp"
 #include "data/design_tables.hpp"
 #include "engine/backend/null/null_render_backend.hpp"
+#include "engine/scene.hpp"
+#include "engine/world.hpp"
 #include "support/harness.hpp"
 #include "support/temp_dir.hpp"
 
@@ -12,7 +14,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -30,7 +35,7 @@ protected:
                {"BUNSTACK_ASSETS", test::Harness::DefaultAssetsDir().string()}};
     }
 
-    int Run(std::vector<std::string> args) {
+    int Run(std::vector<std::string> args, const SceneRegistration& registerScenes = RegisterScenes) {
         std::vector<const char*> argv{"bunstack"};
         for (const auto& a : args) argv.push_back(a.c_str());
         auto lookup = [this](const char* name) -> std::optional<std::string> {
@@ -40,7 +45,7 @@ protected:
         };
         ::testing::internal::CaptureStdout();
         ::testing::internal::CaptureStderr();
-        const int status = GameMain(static_cast<int>(argv.size()), argv.data(), RegisterScenes, lookup);
+        const int status = GameMain(static_cast<int>(argv.size()), argv.data(), registerScenes, lookup);
         out = ::testing::internal::GetCapturedStdout();
         err = ::testing::internal::GetCapturedStderr();
         return status;
@@ -155,6 +160,76 @@ TEST_F(GameMainTest, MaxGameSecondsEndsTheRun) {
         << err;
     std::ifstream in(report);
     EXPECT_EQ(nlohmann::json::parse(in)["frames"], 120);
+}
+
+// An assets folder like the build's, but with deployment settings of our own.
+fs::path AssetsWithDeployment(const fs::path& root, const std::optional<std::string>& deployment) {
+    const fs::path assets = root / "assets";
+    fs::create_directories(assets / "config");
+    for (const auto& entry : fs::directory_iterator(test::Harness::DefaultAssetsDir())) {
+        if (entry.path().filename() != "config")
+            fs::create_directory_symlink(entry.path(), assets / entry.path().filename());
+    }
+    if (deployment) std::ofstream(assets / "config" / "deployment.json", std::ios::binary) << *deployment;
+    return assets;
+}
+
+std::string ShippedDeployment() {
+    std::ifstream in(test::Harness::DefaultAssetsDir() / "config" / "deployment.json", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string WithGuardKey(const char* value) {
+    auto settings = nlohmann::json::parse(ShippedDeployment());
+    if (value)
+        settings["guard_key"] = nlohmann::json::parse(value);
+    else
+        settings.erase("guard_key");
+    return settings.dump(2);
+}
+
+struct DamagedDeployment {
+    const char* name;
+    std::optional<std::string> text;  // none: the file is missing
+    const char* member;               // the member the line must name, or "" for the whole file
+};
+
+class DeploymentDamage : public GameMainTest, public ::testing::WithParamInterface<DamagedDeployment> {};
+
+// The boot scene cannot be built without its settings: the game says which
+// file and member and ends on its first frame, instead of a blank screen.
+TEST_P(DeploymentDamage, EndsTheFirstFrameWithOneLineNamingTheFileAndMember) {
+    const fs::path assets = AssetsWithDeployment(root, GetParam().text);
+    env["BUNSTACK_ASSETS"] = assets.string();
+    const fs::path report = root / "report.json";
+    EXPECT_EQ(Run({"--headless", "--frames", "600", "--data-dir", (root / "data").string(), "--report",
+                   report.string()}),
+              1);
+    EXPECT_NE(err.find((assets / "config" / "deployment.json").string()), std::string::npos) << err;
+    EXPECT_NE(err.find(GetParam().member), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    std::ifstream in(report);
+    EXPECT_EQ(nlohmann::json::parse(in)["frames"], 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeploymentDamage,
+    ::testing::Values(DamagedDeployment{"Missing", std::nullopt, ""}, DamagedDeployment{"Empty", "", ""},
+                      DamagedDeployment{"Garbage", "\x89PNG\r\n\x1a\n garbage", ""},
+                      DamagedDeployment{"Truncated", ShippedDeployment().substr(0, 90), ""},
+                      DamagedDeployment{"NotAnObject", "42", ""},
+                      DamagedDeployment{"NoGuardKey", WithGuardKey(nullptr), "/guard_key"},
+                      DamagedDeployment{"GuardKeyANumber", WithGuardKey("42"), "/guard_key"},
+                      DamagedDeployment{"GuardKeyNotBase64", WithGuardKey("\"not base64!\""), "/guard_key"}),
+    [](const ::testing::TestParamInfo<DamagedDeployment>& info) { return std::string(info.param.name); });
+
+TEST_F(GameMainTest, AScreenThatCannotBeBuiltEndsTheRunToo) {
+    const auto scenes = [](engine::SceneCatalog& catalog, const Options&) {
+        catalog.Register("Boot", [](engine::Scene& scene) { scene.GetWorld()->LoadScene("Broken"); });
+        catalog.Register("Broken", [](engine::Scene&) { throw std::runtime_error("no layout\nfor it"); });
+    };
+    EXPECT_EQ(Run({"--headless", "--frames", "600", "--data-dir", (root / "data").string()}, scenes), 1);
+    EXPECT_EQ(err, "bunstack: cannot build the scene 'Broken': no layout for it\n");
 }
 
 TEST_F(GameMainTest, DataFolderDefaultsToTheUsersShareFolder) {

@@ -184,6 +184,23 @@ TEST_F(SceneFlow, BuilderFailureIsLoggedAndLeavesNoScene) {
     EXPECT_TRUE(Logged("building scene 'Broken' failed: missing layout"));
 }
 
+TEST_F(SceneFlow, BuilderFailureGoesToTheHandlerInsteadOfTheLog) {
+    std::vector<World::BuildFailure> failures;
+    world.SetBuildFailureHandler(
+        [&failures](const World::BuildFailure& failure) { failures.push_back(failure); });
+    world.Catalog().Register("Broken",
+                             [](Scene&) { throw std::runtime_error("setting /key in a.json: missing"); });
+    world.LoadScene("Main", LoadMode::Additive);
+    Frames(1);
+    world.LoadScene("Broken");
+    Frames(1);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].scene, "Broken");
+    EXPECT_EQ(failures[0].reason, "setting /key in a.json: missing");
+    EXPECT_TRUE(logged.empty()) << logged.front();
+    EXPECT_EQ(SceneNames(), (std::vector<std::string>{"DontDestroyOnLoad"}));
+}
+
 struct ClampCase {
     float dt;
     float expected;

@@ -122,37 +122,125 @@ TEST_F(LocalizationTest, AMalformedPatternComesBackRaw) {
     EXPECT_EQ(engine::FormatPattern("{{literal}} {0}", {"x"}), "{literal} x");
 }
 
-TEST_F(LocalizationTest, AFailedLoadKeepsTheOldTable) {
-    EXPECT_THROW(mTable.LoadText("key,English,Korean,Japanese\na,\"open\n", "bad.csv"), std::runtime_error);
+TEST_F(LocalizationTest, AFileWithNothingInItKeepsTheOldTable) {
+    EXPECT_THROW(mTable.LoadText("", "empty.csv"), std::runtime_error);
     EXPECT_EQ(mTable.Get("Comment_NoAds"), "No video right now.");
 }
 
-struct BadTable {
+TEST(ParseCsv, AllOrNothingThrowsTheFirstProblem) {
+    const std::string error = ErrorOf([] { engine::ParseCsv("k,E\na,\"x\"y\nb,c\"d\n", "t.csv"); });
+    EXPECT_EQ(error, "t.csv:2: text after a closing quote");
+}
+
+TEST(SalvageCsv, ABadRecordCostsOnlyItselfEvenWhenItsQuoteNeverCloses) {
+    const auto read = engine::SalvageCsv(
+        "key,English\n"
+        "a,\"never closed\n"
+        "b,\"line one\n"
+        "line two\"\n"
+        "c,x\"y\n"
+        "d,D\n",
+        "t.csv");
+    std::vector<std::string> keys;
+    for (const auto& record : read.records) keys.push_back(record.fields.front());
+    EXPECT_EQ(keys, (std::vector<std::string>{"key", "b", "d"}));
+    EXPECT_EQ(read.records[1].fields[1], "line one\nline two");
+    ASSERT_EQ(read.problems.size(), 2u);
+    EXPECT_EQ(read.problems[0].line, 2u);
+    EXPECT_EQ(read.problems[0].message.rfind("t.csv:", 0), 0u);
+    EXPECT_EQ(read.problems[1].message, "t.csv:5: quote inside an unquoted field");
+}
+
+// One damaged row among good ones: the others load, the bad one is logged
+// with its line and skipped.
+struct BadRow {
     const char* name;
-    const char* text;
-    const char* expected;
+    const char* row;       // goes in as line 3
+    const char* expected;  // the start of the logged line
 };
 
-class LocalizationErrors : public ::testing::TestWithParam<BadTable> {};
+class LocalizationBadRow : public ::testing::TestWithParam<BadRow> {};
 
-TEST_P(LocalizationErrors, NameTheFileAndLine) {
+TEST_P(LocalizationBadRow, CostsThatRowOnly) {
+    bunstack_test::LogCapture log;
     engine::Localization table;
-    const std::string error = ErrorOf([&] { table.LoadText(GetParam().text, "t.csv"); });
-    EXPECT_EQ(error.rfind(GetParam().expected, 0), 0u) << error;
+    table.LoadText(std::string("key,English,Korean,Japanese\nbefore,Before,,\n") + GetParam().row +
+                       "\nafter,After,\"\xEB\x92\xA4, \"\"quoted\"\"\",\n",
+                   "t.csv");
+    EXPECT_EQ(table.Get("before"), "Before");
+    EXPECT_EQ(table.Get("after"), "After");
+    table.SetLanguage(Language::Korean);
+    EXPECT_EQ(table.Get("after"), "\xEB\x92\xA4, \"quoted\"");
+    EXPECT_FALSE(table.Has("bad"));
+    EXPECT_EQ(table.Keys(), (std::vector<std::string>{"before", "after"}));
+    ASSERT_FALSE(log.Lines().empty());
+    EXPECT_EQ(log.Lines().front().text.rfind(GetParam().expected, 0), 0u) << log.Lines().front().text;
+    EXPECT_NE(log.Lines().front().text.find("row skipped"), std::string::npos) << log.Lines().front().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, LocalizationErrors,
+    Cases, LocalizationBadRow,
     ::testing::Values(
-        BadTable{"Empty", "", "t.csv:1: no header row"},
-        BadTable{"NoKeyColumn", "id,English,Korean,Japanese\n", "t.csv:1: first column must be 'key'"},
-        BadTable{"MissingLanguage", "key,English,Japanese\n", "t.csv:1: missing column 'Korean'"},
-        BadTable{"TooManyFields", "key,English,Korean,Japanese\na,1,2,3,4\n", "t.csv:2: 5 fields"},
-        BadTable{"EmptyKey", "key,English,Korean,Japanese\n,x,y,z\n", "t.csv:2: empty key"},
-        BadTable{"DuplicateKey", "key,English,Korean,Japanese\na,1,,\nb,2,,\na,3,,\n",
-                 "t.csv:4: duplicate key 'a' (first on line 2)"},
-        BadTable{"BadUtf8", "key,English,Korean,Japanese\na,\xC3,,\n", "t.csv:2: text is not valid UTF-8"}),
-    [](const ::testing::TestParamInfo<BadTable>& info) { return std::string(info.param.name); });
+        BadRow{"BadUtf8", "bad,\xC3,,", "t.csv:3: text is not valid UTF-8"},
+        BadRow{"BadUtf8InAnotherLanguage", "bad,fine,\xFF\xFE,", "t.csv:3: text is not valid UTF-8"},
+        // The open quote runs on to the next quote in the file: what is wrong then depends on what follows.
+        BadRow{"UnclosedQuote", "bad,\"open,,", "t.csv:3: "},
+        BadRow{"TextAfterQuote", "bad,\"x\"y,,", "t.csv:3: text after a closing quote"},
+        BadRow{"StrayQuote", "bad,x\"y,,", "t.csv:3: quote inside an unquoted field"},
+        BadRow{"TooManyFields", "bad,1,2,3,4", "t.csv:3: 5 fields, the table has 4"},
+        BadRow{"EmptyKey", ",x,y,z", "t.csv:3: empty key"},
+        BadRow{"DuplicateKey", "before,Again,,", "t.csv:3: duplicate key 'before' (first on line 2)"}),
+    [](const ::testing::TestParamInfo<BadRow>& info) { return std::string(info.param.name); });
+
+// A header that misses a language or cannot be read: each language still
+// comes from the column it is usually in, unless another language is named
+// there; the header's line says what was done.
+struct HeaderCase {
+    const char* name;
+    const char* table;
+    Language language;
+    const char* expected;  // the text of "Hello" in that language
+    const char* logged;
+};
+
+class LocalizationHeader : public ::testing::TestWithParam<HeaderCase> {};
+
+TEST_P(LocalizationHeader, ReadsEachLanguageFromItsUsualColumn) {
+    bunstack_test::LogCapture log;
+    engine::Localization table;
+    table.LoadText(GetParam().table, "t.csv");
+    EXPECT_EQ(table.Get("Hello"), "Hello");
+    table.SetLanguage(GetParam().language);
+    EXPECT_EQ(table.Get("Hello"), GetParam().expected);
+    EXPECT_EQ(log.CountContaining(GetParam().logged), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LocalizationHeader,
+    ::testing::Values(
+        HeaderCase{"Short", "key,English,Korean\nHello,Hello,\xEC\x95\x88,\xE3\x81\xAF\n", Language::Japanese,
+                   "\xE3\x81\xAF", "t.csv:1: the header names no 'Japanese' column; column 4 is read as it"},
+        HeaderCase{"UsualColumnTaken", "key,English,Japanese\nHello,Hello,\xE3\x81\xAF\n", Language::Korean,
+                   "Hello", "t.csv:1: the header names no 'Korean' column; its texts show in English"},
+        HeaderCase{"UnreadableHeader",
+                   "\"key,English,Korean,Japanese\nHello,Hello,\xEC\x95\x88,\xE3\x81\xAF\n",
+                   Language::Japanese, "\xE3\x81\xAF",
+                   "t.csv:1: no header; columns read as key,English,Korean,Japanese"},
+        HeaderCase{"HeaderOfBadBytes", "k\xFF,\xFF\xFF,\xFF,\xFF\nHello,Hello,\xEC\x95\x88,\xE3\x81\xAF\n",
+                   Language::Korean, "\xEC\x95\x88",
+                   "t.csv:1: the header names no 'Korean' column; column 3 is read as it"}),
+    [](const ::testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.name); });
+
+TEST(Localization, AFileOfGarbageListsAFewProblemsAndCountsTheRest) {
+    bunstack_test::LogCapture log;
+    std::string text = "key,English,Korean,Japanese\n";
+    for (int i = 0; i < 40; ++i) text += "\xFF\xFE\"\n";
+    engine::Localization table;
+    table.LoadText(text, "t.csv");
+    EXPECT_TRUE(table.Keys().empty());
+    ASSERT_EQ(log.Lines().size(), 11u);
+    EXPECT_EQ(log.Lines().back().text, "t.csv: 30 more problems not listed");
+}
 
 TEST(Localization, LoadsAFileWithColumnsInAnyOrderAndShortRows) {
     bunstack_test::TempDir dir;
