@@ -1,5 +1,6 @@
 #include "app/app_loop.hpp"
 
+#include "app/frame_pacer.hpp"
 #include "app/screenshot_schedule.hpp"
 #include "engine/backend/render_backend.hpp"
 #include "engine/log.hpp"
@@ -7,6 +8,7 @@
 #include "engine/world.hpp"
 
 #include <chrono>
+#include <cmath>
 #include <optional>
 #include <thread>
 
@@ -20,9 +22,25 @@ double SecondsBetween(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double>(b - a).count();
 }
 
+double OneDecimal(double value) {
+    return std::round(value * 10.0) / 10.0;
+}
+
 }  // namespace
 
-AppLoop::AppLoop(engine::Runtime& runtime, const Options& options) : mRuntime(runtime), mOptions(options) {}
+AppLoop::AppLoop(engine::Runtime& runtime, const Options& options, Clock::time_point started)
+    : mRuntime(runtime), mOptions(options), mStarted(started) {}
+
+void AppLoop::Rest(FramePacer& pacer) {
+    const auto now = Clock::now();
+    if (mRuntime.LastFrameDrawn()) {
+        std::this_thread::sleep_until(pacer.AfterDrawnFrame(now));
+        return;
+    }
+    // Hidden: rest, but wake at once when the window comes back.
+    const auto wake = pacer.AfterHiddenFrame(now);
+    mRuntime.WaitForEvent(std::chrono::ceil<std::chrono::milliseconds>(wake - now));
+}
 
 int AppLoop::Run() {
     engine::World& world = mRuntime.GetWorld();
@@ -31,6 +49,8 @@ int AppLoop::Run() {
 
     const auto start = Clock::now();
     auto last = start;
+    FramePacer pacer(start);
+    std::optional<double> firstFrameMs;
     std::uint64_t frames = 0;
     bool running = true;
     while (running && (!mOptions.frames || frames < *mOptions.frames)) {
@@ -55,11 +75,13 @@ int AppLoop::Run() {
         if (shots && shots->Due(world.Time())) {
             mRuntime.GetRenderBackend().SaveScreenshot(shots->Take(world.Time(), frames));
         }
-        if (!mOptions.headless) {
-            // Without a working vsync the loop would spin; hold it near 60 frames a second.
-            const auto target = frameStart + std::chrono::microseconds(16'000);
-            if (Clock::now() - frameStart < std::chrono::milliseconds(2))
-                std::this_thread::sleep_until(target);
+        if (!firstFrameMs && mRuntime.LastFrameDrawn())
+            firstFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - mStarted).count();
+        if (mOptions.headless) {
+            // As fast as the machine allows; the pacer only counts.
+            pacer.AfterDrawnFrame(Clock::now());
+        } else {
+            Rest(pacer);
         }
     }
     if (shots && !shots->TakenAtFrame(frames)) {
@@ -69,6 +91,8 @@ int AppLoop::Run() {
     if (!mOptions.reportFile.empty()) {
         RunReport report;
         report.SetFrameFigures(mStats, world.Time(), SecondsBetween(start, Clock::now()));
+        report.Set("frames_per_second", OneDecimal(pacer.FramesPerSecond()));
+        if (firstFrameMs) report.Set("first_frame_ms", OneDecimal(*firstFrameMs));
         for (const auto& contribute : mContributors) contribute(report);
         if (!report.Write(mOptions.reportFile)) return 1;
     }

@@ -106,7 +106,7 @@ int Run(const Options& options, const char* argv0, const SceneRegistration& regi
     if (runtime.GetWorld().Catalog().Count() == 0) return Fail("bunstack: no scenes registered");
     runtime.GetWorld().LoadScene(0);
 
-    AppLoop loop(runtime, options);
+    AppLoop loop(runtime, options, started);
     PlayDrivers drivers(runtime, options, seed, started);
     drivers.Attach(loop);
     return loop.Run();
