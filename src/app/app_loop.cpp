@@ -2,6 +2,7 @@
 
 #include "app/frame_pacer.hpp"
 #include "app/screenshot_schedule.hpp"
+#include "engine/audio.hpp"
 #include "engine/backend/render_backend.hpp"
 #include "engine/log.hpp"
 #include "engine/runtime.hpp"
@@ -24,6 +25,18 @@ double SecondsBetween(Clock::time_point a, Clock::time_point b) {
 
 double OneDecimal(double value) {
     return std::round(value * 10.0) / 10.0;
+}
+
+// Every sound file the run loaded, how, and what it cost.
+nlohmann::json SoundLoads(const engine::Audio& audio) {
+    nlohmann::json loads = nlohmann::json::array();
+    for (const engine::Audio::LoadFigure& load : audio.LoadFigures()) {
+        loads.push_back({{"file", load.fileName},
+                         {"streamed", load.kind == engine::ClipKind::Streamed},
+                         {"loaded", load.state == engine::ClipState::Loaded},
+                         {"ms", std::round(load.millis * 100.0) / 100.0}});
+    }
+    return loads;
 }
 
 }  // namespace
@@ -93,6 +106,7 @@ int AppLoop::Run() {
         report.SetFrameFigures(mStats, world.Time(), SecondsBetween(start, Clock::now()));
         report.Set("frames_per_second", OneDecimal(pacer.FramesPerSecond()));
         if (firstFrameMs) report.Set("first_frame_ms", OneDecimal(*firstFrameMs));
+        report.Set("sound_loads", SoundLoads(mRuntime.GetAudio()));
         for (const auto& contribute : mContributors) contribute(report);
         if (!report.Write(mOptions.reportFile)) return 1;
     }
