@@ -58,18 +58,18 @@ SdlAudioBackend::~SdlAudioBackend() {
 }
 
 ClipId SdlAudioBackend::LoadClip(const std::filesystem::path& file) {
-    ChunkPtr chunk(Mix_LoadWAV(file.string().c_str()));
-    if (!chunk) throw std::runtime_error("cannot load sound " + file.string() + ": " + Mix_GetError());
-    const ClipId id{mNextClip++};
-    mClips.emplace(id.value, std::move(chunk));
-    return id;
+    return Keep(mClips, ChunkPtr(Mix_LoadWAV(file.string().c_str())), file);
 }
 
 ClipId SdlAudioBackend::OpenStream(const std::filesystem::path& file) {
-    MusicPtr music(Mix_LoadMUS(file.string().c_str()));
-    if (!music) throw std::runtime_error("cannot open sound " + file.string() + ": " + Mix_GetError());
+    return Keep(mStreams, MusicPtr(Mix_LoadMUS(file.string().c_str())), file);
+}
+
+template <typename Handle>
+ClipId SdlAudioBackend::Keep(std::map<std::uint32_t, Handle>& into, Handle loaded, const std::filesystem::path& file) {
+    if (!loaded) throw std::runtime_error("cannot load sound " + file.string() + ": " + Mix_GetError());
     const ClipId id{mNextClip++};
-    mStreams.emplace(id.value, std::move(music));
+    into.emplace(id.value, std::move(loaded));
     return id;
 }
 

@@ -41,6 +41,10 @@ private:
     };
     using MusicPtr = std::unique_ptr<Mix_Music, MusicDeleter>;
 
+    // Keeps what the mixer loaded under a fresh clip id; throws naming the
+    // file when it loaded nothing.
+    template <typename Handle>
+    ClipId Keep(std::map<std::uint32_t, Handle>& into, Handle loaded, const std::filesystem::path& file);
     // Slots 0..kVoices-1 are the mixer's channels, slot kVoices its music stream.
     VoiceId NextVoice(int slot);
     // The slot the voice still owns, or -1.
