@@ -2,8 +2,7 @@
 
 namespace bunstack {
 
-FramePacer::FramePacer(Clock::time_point start)
-    : mDeadline(start + kFramePeriod), mLastDrawn(start) {}
+FramePacer::FramePacer(Clock::time_point start) : mDeadline(start + kFramePeriod), mLastDrawn(start) {}
 
 FramePacer::Clock::time_point FramePacer::AfterDrawnFrame(Clock::time_point now) {
     ++mDrawn;

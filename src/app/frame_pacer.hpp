@@ -44,8 +44,8 @@ private:
     // When the previous frame ended, if it was drawn: a frame that follows a
     // hidden one has no interval of its own to count.
     std::optional<Clock::time_point> mLastDrawn;
-    Clock::duration mShown{};      // the intervals of the timed frames
-    std::uint64_t mTimed = 0;      // drawn frames with an interval
+    Clock::duration mShown{};  // the intervals of the timed frames
+    std::uint64_t mTimed = 0;  // drawn frames with an interval
     std::uint64_t mDrawn = 0;
 };
 

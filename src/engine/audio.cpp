@@ -94,7 +94,8 @@ void Audio::Load(Entry& entry) {
     } catch (const std::exception& error) {
         Fail(entry, "cannot load sound file " + file.string() + ": " + error.what());
     }
-    entry.millis = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    entry.millis =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Audio::Fail(Entry& entry, std::string error) {
@@ -107,7 +108,8 @@ void Audio::Fail(Entry& entry, std::string error) {
 std::vector<Audio::LoadFigure> Audio::LoadFigures() const {
     std::vector<LoadFigure> figures;
     figures.reserve(mEntries.size());
-    for (const Entry& entry : mEntries) figures.push_back({entry.fileName, entry.kind, entry.state, entry.millis});
+    for (const Entry& entry : mEntries)
+        figures.push_back({entry.fileName, entry.kind, entry.state, entry.millis});
     return figures;
 }
 

@@ -64,7 +64,8 @@ TEST(FramePacer, PresentsHeldByVsyncAreNeverMadeToWait) {
     // The display paces the presents, a little off 60 Hz and with jitter.
     PacedLoop loop;
     loop.Frame(kPeriod);
-    for (const Duration vsync : {Duration(16'683us), Duration(16'600us), Duration(16'900us), Duration(16'400us)}) {
+    for (const Duration vsync :
+         {Duration(16'683us), Duration(16'600us), Duration(16'900us), Duration(16'400us)}) {
         for (int i = 0; i < 100; ++i) EXPECT_EQ(loop.Frame(vsync), 0ns) << "vsync " << vsync.count();
     }
 }

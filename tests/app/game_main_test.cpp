@@ -107,10 +107,10 @@ TEST_F(GameMainTest, HeadlessRunWritesScreenshotsReportAndPrefs) {
         streamed[load["file"].get<std::string>()] = load["streamed"].get<bool>();
     }
     EXPECT_EQ(streamed, (std::map<std::string, bool>{{"BGM.wav", true},
-                                                      {"BOOM.wav", false},
-                                                      {"BUTTON_CLICK.wav", false},
-                                                      {"MATCH_TILE.wav", false},
-                                                      {"OK.wav", false}}));
+                                                     {"BOOM.wav", false},
+                                                     {"BUTTON_CLICK.wav", false},
+                                                     {"MATCH_TILE.wav", false},
+                                                     {"OK.wav", false}}));
 }
 
 TEST_F(GameMainTest, AutoplayedGamesCarryOverToTheNextRun) {

@@ -45,7 +45,8 @@ TEST(ShippedSounds, TheMusicStreamsAndLoopsInTheMixer) {
     mixer.Resume(voice);
 
     // A second stream takes the music's place; the first voice reaches nothing after.
-    const engine::VoiceId next = mixer.Play(mixer.OpenStream(content_test::AssetsDir() / "streaming" / "OK.wav"), 1.0f, 0);
+    const engine::VoiceId next =
+        mixer.Play(mixer.OpenStream(content_test::AssetsDir() / "streaming" / "OK.wav"), 1.0f, 0);
     EXPECT_TRUE(mixer.IsPlaying(next));
     EXPECT_FALSE(mixer.IsPlaying(voice));
     mixer.Stop(voice);

@@ -56,7 +56,8 @@ TEST(SoundPlayerForAndroidTest, LoadsTheFourEffectsOneAFrameInAscendingOrder) {
     for (const auto& [id, fileId] : player.FileIds()) {
         player.PlaySound(id, 1.0f);
         EXPECT_EQ(scene.Backend().Voice(player.Pool()->Stream(player.LastStreamID())->voice)->clip,
-                  loaded[static_cast<std::size_t>(id)]) << EffectName(id);
+                  loaded[static_cast<std::size_t>(id)])
+            << EffectName(id);
     }
 }
 

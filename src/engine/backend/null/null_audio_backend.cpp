@@ -63,7 +63,8 @@ ClipId NullAudioBackend::OpenStream(const std::filesystem::path& file) {
 }
 
 int NullAudioBackend::LoadedClips() const {
-    return static_cast<int>(std::count_if(mClips.begin(), mClips.end(), [](const auto& c) { return !c.second.stream; }));
+    return static_cast<int>(
+        std::count_if(mClips.begin(), mClips.end(), [](const auto& c) { return !c.second.stream; }));
 }
 
 int NullAudioBackend::OpenStreams() const {

@@ -66,7 +66,8 @@ ClipId SdlAudioBackend::OpenStream(const std::filesystem::path& file) {
 }
 
 template <typename Handle>
-ClipId SdlAudioBackend::Keep(std::map<std::uint32_t, Handle>& into, Handle loaded, const std::filesystem::path& file) {
+ClipId SdlAudioBackend::Keep(std::map<std::uint32_t, Handle>& into, Handle loaded,
+                             const std::filesystem::path& file) {
     if (!loaded) throw std::runtime_error("cannot load sound " + file.string() + ": " + Mix_GetError());
     const ClipId id{mNextClip++};
     into.emplace(id.value, std::move(loaded));
@@ -125,7 +126,8 @@ int SdlAudioBackend::SlotOf(VoiceId voice) const {
 
 void SdlAudioBackend::SetVolume(VoiceId voice, float volume) {
     const int v = MixVolume(volume);
-    OnSlot(SlotOf(voice), [v](int channel) { Mix_Volume(channel, v); }, [v] { Mix_VolumeMusic(v); });
+    OnSlot(
+        SlotOf(voice), [v](int channel) { Mix_Volume(channel, v); }, [v] { Mix_VolumeMusic(v); });
 }
 
 void SdlAudioBackend::Stop(VoiceId voice) {
