@@ -5,6 +5,7 @@
 #include "app/frame_stats.hpp"
 #include "app/run_report.hpp"
 
+#include <chrono>
 #include <functional>
 
 namespace engine {
@@ -13,14 +14,19 @@ class Runtime;
 
 namespace bunstack {
 
+class FramePacer;
+
 // Runs frames until the window closes, the game quits, --frames or
 // --max-game-seconds is reached or a hook asks to stop; takes the
-// --screenshot pictures and writes the --report.
+// --screenshot pictures and writes the --report. A window's loop rests
+// between frames (FramePacer); a headless one runs as fast as it can.
 class AppLoop {
 public:
+    using Clock = std::chrono::steady_clock;
     static constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
 
-    AppLoop(engine::Runtime& runtime, const Options& options);
+    // started: the start of the process, for the report's time to the first frame.
+    AppLoop(engine::Runtime& runtime, const Options& options, Clock::time_point started = Clock::now());
 
     // Members other parts of the game add to the report before it is written.
     using ReportContributor = std::function<void(RunReport&)>;
@@ -37,8 +43,13 @@ public:
     const FrameStats& Stats() const { return mStats; }
 
 private:
+    // Waits for the next frame of a window: to its deadline while it is shown,
+    // a few times a second (or until an event) while it is hidden.
+    void Rest(FramePacer& pacer);
+
     engine::Runtime& mRuntime;
     const Options& mOptions;
+    Clock::time_point mStarted;
     FrameStats mStats;
     std::vector<ReportContributor> mContributors;
     std::vector<FrameHook*> mHooks;

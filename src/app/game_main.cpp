@@ -107,7 +107,7 @@ int Run(const Options& options, const char* argv0, const SceneRegistration& regi
     if (runtime.GetWorld().Catalog().Count() == 0) return Fail("bunstack: no scenes registered");
     runtime.GetWorld().LoadScene(0);
 
-    AppLoop loop(runtime, options);
+    AppLoop loop(runtime, options, started);
     BuildFailureStop buildFailure(runtime.GetWorld());
     loop.AddHook(buildFailure);
     PlayDrivers drivers(runtime, options, seed, started);

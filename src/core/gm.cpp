@@ -62,7 +62,8 @@ void GM::StartMusic() {
     SoundManager* sound = SoundManager::instance();
     engine::Audio* audio = GetWorld().GetServices().audio;
     if (!sound || !audio || _bgm.empty()) return;
-    sound->CreatBgm(audio->LoadClipAsync(_bgm), BGM_VOLUME);
+    // Streamed at its own rate: nothing long is decoded or resampled at start-up.
+    sound->CreatBgm(audio->LoadMusicAsync(_bgm), BGM_VOLUME);
 }
 
 }  // namespace bunstack

@@ -28,28 +28,38 @@ double MicrosSince(Clock::time_point start) {
 
 // Passes every call to the real backend and times the frame's drawing, from
 // BeginFrame to the end of EndFrame, so the render step can be told apart
-// from the rest of the tick.
+// from the rest of the tick. With drawing off (nobody can see the window) the
+// frame's drawing calls stop here, so nothing is painted or presented.
 class Runtime::TimedRender final : public RenderBackend {
 public:
     explicit TimedRender(RenderBackend& inner) : mInner(inner) {}
 
     void ResetTiming() { mMicros = 0.0; }
     double Micros() const { return mMicros; }
+    void SetDrawing(bool on) { mDrawing = on; }
 
     TextureId LoadTexture(const std::filesystem::path& png) override { return mInner.LoadTexture(png); }
     TextureId WhiteTexture() override { return mInner.WhiteTexture(); }
     PixelSize TextureSize(TextureId texture) const override { return mInner.TextureSize(texture); }
     void BeginFrame(Color clear) override {
+        if (!mDrawing) return;
         mStart = Clock::now();
         mInner.BeginFrame(clear);
     }
-    void SetClip(std::optional<Rect> canvasRect) override { mInner.SetClip(canvasRect); }
-    void DrawQuad(const QuadCommand& quad) override { mInner.DrawQuad(quad); }
+    void SetClip(std::optional<Rect> canvasRect) override {
+        if (mDrawing) mInner.SetClip(canvasRect);
+    }
+    void DrawQuad(const QuadCommand& quad) override {
+        if (mDrawing) mInner.DrawQuad(quad);
+    }
     Vec2 MeasureText(std::string_view utf8, int fontSize) override {
         return mInner.MeasureText(utf8, fontSize);
     }
-    void DrawText(const TextCommand& text) override { mInner.DrawText(text); }
+    void DrawText(const TextCommand& text) override {
+        if (mDrawing) mInner.DrawText(text);
+    }
     void EndFrame() override {
+        if (!mDrawing) return;
         mInner.EndFrame();
         mMicros += MicrosSince(mStart);
     }
@@ -59,6 +69,7 @@ private:
     RenderBackend& mInner;
     Clock::time_point mStart;
     double mMicros = 0.0;
+    bool mDrawing = true;
 };
 
 namespace {
@@ -137,6 +148,8 @@ bool Runtime::Frame(float dtSeconds) {
     mTimedRender->ResetTiming();
 
     const bool open = mBackend.events->Poll(*mInput);
+    mLastDrawn = mBackend.events->WindowVisible();
+    mTimedRender->SetDrawing(mLastDrawn);
     mAudio->Update();
     mWorld->Tick(dtSeconds);
     if (mInput->WantsTextInput() != mTextInput) {

@@ -4,6 +4,7 @@
 #include "engine/localization_language.hpp"
 #include "engine/services.hpp"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -52,9 +53,15 @@ public:
 
     // One frame: OS events into the input queue, audio loading, then the
     // world's tick (input dispatch, updates, sequences, render, end of frame).
-    // Returns false once the window was closed or the game asked to quit.
+    // While the window is hidden or minimised the world still ticks but its
+    // frame is not drawn. Returns false once the window was closed or the
+    // game asked to quit.
     bool Frame(float dtSeconds);
     FrameTimes LastFrameTimes() const { return mLastTimes; }
+    // Whether the last frame was drawn (the window could be seen).
+    bool LastFrameDrawn() const { return mLastDrawn; }
+    // Rests until an OS event arrives or the timeout passes.
+    void WaitForEvent(std::chrono::milliseconds timeout) { mBackend.events->WaitForEvent(timeout); }
 
     World& GetWorld() { return *mWorld; }
     Services& GetServices() { return mServices; }
@@ -89,6 +96,7 @@ private:
     Services mServices;
     std::unique_ptr<World> mWorld;  // last: it goes first, while its services still exist
     FrameTimes mLastTimes;
+    bool mLastDrawn = true;
     bool mTextInput = false;
 };
 

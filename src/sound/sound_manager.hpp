@@ -53,6 +53,8 @@ public:
 
     // Music. A track plays at bgmVolume times its own factor. The request
     // form starts the track (when music is on) as soon as its clip arrives.
+    // Streamed tracks (Audio::LoadMusicAsync) share the mixer's one music
+    // stream: of those, the last one started is heard.
     // Both return the track's index; indexes shift down when an earlier
     // track is destroyed. A bad index throws std::out_of_range.
     int CreatBgm(engine::ClipId clip, float volume);

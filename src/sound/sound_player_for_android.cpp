@@ -19,7 +19,7 @@ SoundPlayerForAndroid::~SoundPlayerForAndroid() = default;
 void SoundPlayerForAndroid::Start() {
     mapSoundIdToFileId.clear();
     engine::Audio& audio = GetWorld().GetServices().GetAudio();
-    mPool = std::make_unique<platform::SoundPool>(audio.Backend(), audio.StreamingDir(), MAX_STREAMS);
+    mPool = std::make_unique<platform::SoundPool>(audio, MAX_STREAMS);
     StartSequence(std::string(LOAD_SEQUENCE), crtLoadSoundFiles());
 }
 
@@ -31,7 +31,7 @@ engine::Sequence SoundPlayerForAndroid::crtLoadSoundFiles() {
         co_await engine::Until{[&file] { return file.IsDone(); }};
         // Ends the whole sequence: the effects after this one stay unloaded.
         if (file.Failed()) throw std::runtime_error(file.FailureMessage(GetNode().Name()));
-        // The request only told which file exists; the pool loads its own copy.
+        // The request told which file exists; the pool plays the clip it decoded.
         if (const int fileId = mPool->Load(file.FileName())) mapSoundIdToFileId[id] = fileId;
     }
 }

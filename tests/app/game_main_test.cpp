@@ -100,9 +100,22 @@ TEST_F(GameMainTest, HeadlessRunWritesScreenshotsReportAndPrefs) {
     const auto json = nlohmann::json::parse(in);
     EXPECT_EQ(json["frames"], 75);
     EXPECT_NEAR(json["game_seconds"].get<double>(), 1.25, 1e-3);
-    for (const char* member :
-         {"wall_seconds", "update_us_p50", "update_us_p99", "render_us_p50", "render_us_p99"})
+    for (const char* member : {"wall_seconds", "update_us_p50", "update_us_p99", "render_us_p50",
+                               "render_us_p99", "frames_per_second", "first_frame_ms"})
         EXPECT_TRUE(json.contains(member)) << member;
+    EXPECT_GT(json["frames_per_second"].get<double>(), 0.0);
+
+    // The four effects decoded, the music streamed, every one loaded.
+    std::map<std::string, bool> streamed;
+    for (const auto& load : json["sound_loads"]) {
+        EXPECT_TRUE(load["loaded"].get<bool>()) << load;
+        streamed[load["file"].get<std::string>()] = load["streamed"].get<bool>();
+    }
+    EXPECT_EQ(streamed, (std::map<std::string, bool>{{"BGM.wav", true},
+                                                     {"BOOM.wav", false},
+                                                     {"BUTTON_CLICK.wav", false},
+                                                     {"MATCH_TILE.wav", false},
+                                                     {"OK.wav", false}}));
 }
 
 TEST_F(GameMainTest, AutoplayedGamesCarryOverToTheNextRun) {

@@ -3,6 +3,7 @@
 #include "engine/services/log_capture.hpp"
 #include "engine/world.hpp"
 #include "platform/soundpool/sound_pool.hpp"
+#include "sound/sound_clip_loader.hpp"
 #include "sound_scene.hpp"
 
 #include <gtest/gtest.h>
@@ -36,8 +37,8 @@ TEST(SoundPlayerForAndroidTest, LoadsTheFourEffectsOneAFrameInAscendingOrder) {
     for (int frame = 0; frame < SoundScene::FRAMES_TO_LOAD_EFFECTS; ++frame) {
         const int before = scene.Backend().LoadedClips();
         scene.StepFrames(1);
-        // One probe clip and one pool copy a frame at most: no frame does all the work.
-        EXPECT_LE(scene.Backend().LoadedClips() - before, 2) << "frame " << frame;
+        // One file a frame at most: no frame does all the work.
+        EXPECT_LE(scene.Backend().LoadedClips() - before, 1) << "frame " << frame;
         seen.push_back(PooledFiles(player));
     }
     const std::vector<std::vector<std::string>> expected = {
@@ -48,6 +49,16 @@ TEST(SoundPlayerForAndroidTest, LoadsTheFourEffectsOneAFrameInAscendingOrder) {
     };
     EXPECT_EQ(seen, expected);
     EXPECT_FALSE(player.IsSequenceRunning(SoundPlayerForAndroid::LOAD_SEQUENCE));
+    // Each effect is decoded once: the pool plays the very clips the manager's
+    // clip loader holds.
+    EXPECT_EQ(scene.Backend().LoadedClips(), 4);
+    const auto& loaded = *scene.Manager()._soundClipLoader->AudioClips();
+    for (const auto& [id, fileId] : player.FileIds()) {
+        player.PlaySound(id, 1.0f);
+        EXPECT_EQ(scene.Backend().Voice(player.Pool()->Stream(player.LastStreamID())->voice)->clip,
+                  loaded[static_cast<std::size_t>(id)])
+            << EffectName(id);
+    }
 }
 
 TEST(SoundPlayerForAndroidTest, TheGamesOwnSoundsAllLoad) {
@@ -187,7 +198,8 @@ TEST(SoundPlayerForAndroidTest, DestroyingItEmptiesAndReleasesThePool) {
 
     scene.H().World().Destroy(player);
     scene.StepFrames(1);
-    EXPECT_EQ(scene.Backend().LoadedClips(), clipsWithPool - 4);
+    // The pool let go of its files; their one decoded copy is the engine's.
+    EXPECT_EQ(scene.Backend().LoadedClips(), clipsWithPool);
     EXPECT_EQ(scene.Backend().ActiveVoices(), voicesWithPool - 1);
     EXPECT_EQ(scene.Manager().soundPlayer(), nullptr);
     scene.Manager().Play(EFFECT_ID::BOOM);  // no player: nothing, and no failure

@@ -3,6 +3,7 @@
 #include "engine/backend/audio_backend.hpp"
 #include "engine/backend/render_backend.hpp"
 
+#include <chrono>
 #include <memory>
 
 namespace engine {
@@ -17,6 +18,12 @@ public:
     // Returns false once the user asked to close the window.
     virtual bool Poll(Input& input) = 0;
     virtual void SetTextInputActive(bool active) = 0;
+    // False while the window is hidden or minimised (as of the last Poll):
+    // nobody sees a frame, so none is drawn.
+    virtual bool WindowVisible() const = 0;
+    // Rests until an event arrives or the timeout passes, whichever is first;
+    // the event stays queued for the next Poll.
+    virtual void WaitForEvent(std::chrono::milliseconds timeout) = 0;
 };
 
 // A complete backend: drawing, sound and events.

@@ -1,21 +1,14 @@
 #include "platform/soundpool/sound_pool.hpp"
 
+#include "engine/audio.hpp"
 #include "engine/log.hpp"
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
-#include <utility>
 
 namespace platform {
 
 namespace {
-
-// Only files of the packaged folder may be loaded.
-bool StaysInside(const std::filesystem::path& relative) {
-    if (relative.empty() || relative.is_absolute()) return false;
-    return std::none_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; });
-}
 
 float Clamp01(float value) {
     return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f;
@@ -23,8 +16,8 @@ float Clamp01(float value) {
 
 }  // namespace
 
-SoundPool::SoundPool(engine::AudioBackend& backend, std::filesystem::path packagedDir, int maxStreams)
-    : mBackend(backend), mPackagedDir(std::move(packagedDir)), mMaxStreams(std::max(1, maxStreams)) {}
+SoundPool::SoundPool(engine::Audio& audio, int maxStreams)
+    : mAudio(audio), mBackend(audio.Backend()), mMaxStreams(std::max(1, maxStreams)) {}
 
 SoundPool::~SoundPool() {
     Release();
@@ -35,21 +28,11 @@ int SoundPool::Load(std::string_view fileName) {
         engine::LogWarning("sound pool: '{}' not loaded, the pool was released", fileName);
         return 0;
     }
-    const std::filesystem::path relative(fileName);
-    if (!StaysInside(relative)) {
-        engine::LogWarning("sound pool: '{}' is not a file of {}", fileName, mPackagedDir.string());
-        return 0;
-    }
-    engine::ClipId clip;
-    try {
-        clip = mBackend.LoadClip(mPackagedDir / relative);
-    } catch (const std::exception& error) {
-        engine::LogWarning("sound pool: cannot load {}: {}", (mPackagedDir / relative).string(),
-                           error.what());
-        return 0;
-    }
+    // The engine names the file and why in its own warning.
+    const engine::ClipRequest clip = mAudio.LoadClipNow(fileName);
+    if (clip.State() != engine::ClipState::Loaded) return 0;
     const int fileId = mNextFileId++;
-    mFiles.emplace(fileId, File{std::string(fileName), clip});
+    mFiles.emplace(fileId, File{std::string(fileName), clip.Clip()});
     return fileId;
 }
 
@@ -64,7 +47,6 @@ bool SoundPool::Unload(int fileId) {
             ++it;
         }
     }
-    mBackend.UnloadClip(file->second.clip);
     mFiles.erase(file);
     return true;
 }
@@ -120,7 +102,6 @@ void SoundPool::Release() {
     if (mReleased) return;
     for (const auto& [id, stream] : mStreams) mBackend.Stop(stream.voice);
     mStreams.clear();
-    for (const auto& [id, file] : mFiles) mBackend.UnloadClip(file.clip);
     mFiles.clear();
     mReleased = true;
 }

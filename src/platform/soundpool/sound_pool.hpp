@@ -2,8 +2,11 @@
 
 #include "engine/backend/audio_backend.hpp"
 
+namespace engine {
+class Audio;
+}
+
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,8 +15,11 @@
 namespace platform {
 
 // The native sound pool effects play through: short files decoded once and
-// played on a fixed number of streams. Built on the engine's audio backend,
-// so it runs on SDL_mixer in the game and on the null backend in tests.
+// played on a fixed number of streams. Built on the engine's audio, so it
+// runs on SDL_mixer in the game and on the null backend in tests, and a file
+// the engine has decoded already (for a clip loader, say) is not decoded
+// again: the engine keeps one decoded copy of each file for everyone, so
+// unloading a file here forgets it but leaves that copy to the engine.
 //
 // Ids are positive and never reused; 0 answers a request that did nothing.
 // When every stream is busy, a play takes over the lowest-priority stream
@@ -35,17 +41,17 @@ public:
         float rate = 1.0f;
     };
 
-    // Files are looked up in packagedDir. maxStreams below 1 counts as 1.
-    SoundPool(engine::AudioBackend& backend, std::filesystem::path packagedDir, int maxStreams);
+    // Files are those of the engine's streaming folder. maxStreams below 1 counts as 1.
+    SoundPool(engine::Audio& audio, int maxStreams);
     ~SoundPool();
     SoundPool(const SoundPool&) = delete;
     SoundPool& operator=(const SoundPool&) = delete;
 
-    // Decodes a packaged file, named relative to the packaged folder. Returns
+    // Loads a packaged file, named relative to the packaged folder. Returns
     // its file id, or 0 (logged) when the name leaves the folder, the file is
     // missing or it cannot be decoded, or the pool was released.
     int Load(std::string_view fileName);
-    // Stops the file's streams and frees it; false for an unknown id.
+    // Stops the file's streams and forgets it; false for an unknown id.
     bool Unload(int fileId);
 
     // loop: 0 plays once, -1 (any negative) forever, n repeats n more times. Volumes are
@@ -57,7 +63,7 @@ public:
     void Pause(int streamId);
     void Resume(int streamId);
 
-    // Stops every stream and frees every file; the pool does nothing after.
+    // Stops every stream and forgets every file; the pool does nothing after.
     void Release();
 
     int MaxStreams() const { return mMaxStreams; }
@@ -81,8 +87,8 @@ private:
     // Makes room for one more stream; false when every stream outranks priority.
     bool FreeStreamFor(int priority);
 
+    engine::Audio& mAudio;
     engine::AudioBackend& mBackend;
-    std::filesystem::path mPackagedDir;
     int mMaxStreams;
     std::map<int, File> mFiles;
     // Ordered by id, so the oldest stream comes first. Mutable: finished

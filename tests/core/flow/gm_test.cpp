@@ -5,6 +5,7 @@
 #include "data/hard_data.hpp"
 #include "engine/platform.hpp"
 #include "engine/render/atlas.hpp"
+#include "sound/music_source.hpp"
 #include "sound/sound_manager.hpp"
 
 #include <array>
@@ -71,6 +72,15 @@ TEST_F(FlowTest, AtStartGmCountsTheIngredientsOfTheGameKeepsTheScreenOnAndStarts
     ASSERT_NE(SoundManager::instance(), nullptr);
     EXPECT_EQ(SoundManager::instance()->BgmCount(), 1);
     EXPECT_FLOAT_EQ(SoundManager::instance()->BgmFactor(0), GM::BGM_VOLUME);
+
+    // The music streams from its file: nothing long is decoded or resampled at start-up.
+    H().StepFrames(10);
+    const MusicSource& music = SoundManager::instance()->Bgm(0);
+    ASSERT_FALSE(music.IsWaitingForClip());
+    EXPECT_TRUE(music.IsPlaying());
+    auto& mixer = dynamic_cast<engine::NullAudioBackend&>(H().Runtime().GetAudioBackend());
+    EXPECT_TRUE(mixer.IsStream(music.Source().Clip()));
+    EXPECT_EQ(mixer.OpenStreams(), 1);
 }
 
 TEST_F(FlowTest, TheDesignTablesFollowGmsPlayMode) {

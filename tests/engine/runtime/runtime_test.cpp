@@ -97,6 +97,33 @@ TEST(Runtime, EveryFrameIsDrawnThroughTheBackend) {
     EXPECT_GE(runtime.LastFrameTimes().updateMicros, 0.0);
 }
 
+TEST(Runtime, AHiddenWindowDrawsNothingWhileTheGameGoesOn) {
+    Runtime runtime(NullSetup());
+    runtime.GetWorld().Catalog().Register("Buttons", BuildButtonScene);
+    runtime.GetWorld().LoadScene(0);
+    runtime.Frame(1.0f / 60.0f);
+    auto& drawn = dynamic_cast<NullRenderBackend&>(runtime.RawRenderBackend());
+    ASSERT_EQ(drawn.FramesPresented(), 1u);
+
+    Events(runtime).SetWindowVisible(false);
+    auto* counter = runtime.GetWorld().FindFirst<Counter>();
+    Events(runtime).QueuePointer({PointerPhase::Down, {10, 10}});
+    for (int i = 0; i < 3; ++i) runtime.Frame(0.25f);
+    EXPECT_FALSE(runtime.LastFrameDrawn());
+    EXPECT_EQ(drawn.FramesPresented(), 1u);
+    EXPECT_FALSE(drawn.InFrame());
+    EXPECT_EQ(runtime.LastFrameTimes().renderMicros, 0.0);
+    // The world still ticks, with its frames clamped as after any stall.
+    EXPECT_EQ(counter->presses, 1);
+    EXPECT_FLOAT_EQ(runtime.GetWorld().Time(), 1.0f / 60.0f + 3 * World::kMaxFrameSeconds);
+
+    Events(runtime).SetWindowVisible(true);
+    runtime.Frame(1.0f / 60.0f);
+    EXPECT_TRUE(runtime.LastFrameDrawn());
+    EXPECT_EQ(drawn.FramesPresented(), 2u);
+    EXPECT_EQ(drawn.QuadCount(), 1u);
+}
+
 TEST(Runtime, FrameReportsTheEndWhenTheWindowClosesOrTheGameQuits) {
     {
         Runtime runtime(NullSetup());

@@ -74,6 +74,42 @@ TEST_F(AudioTest, FileNamesOutsideTheStreamingFolderFailAtOnce) {
     EXPECT_EQ(engine::ClipRequest().State(), engine::ClipState::Failed);
 }
 
+TEST_F(AudioTest, MusicIsOpenedAsAStreamApartFromAnyDecodedClipOfTheSameFile) {
+    const engine::ClipRequest music = mAudio.LoadMusicAsync("BGM.mp3");
+    EXPECT_EQ(mAudio.LoadMusicAsync("BGM.mp3").Clip(), music.Clip());
+    EXPECT_EQ(mAudio.PendingLoads(), 1u);
+    const engine::ClipRequest decoded = mAudio.LoadClipAsync("BGM.mp3");
+    mAudio.Update();
+    mAudio.Update();
+    ASSERT_EQ(music.State(), engine::ClipState::Loaded);
+    EXPECT_TRUE(mBackend.IsStream(music.Clip()));
+    EXPECT_FALSE(mBackend.IsStream(decoded.Clip()));
+    EXPECT_EQ(mBackend.OpenStreams(), 1);
+    EXPECT_EQ(mBackend.LoadedClips(), 1);
+
+    const auto figures = mAudio.LoadFigures();
+    ASSERT_EQ(figures.size(), 2u);
+    EXPECT_EQ(figures[0].fileName, "BGM.mp3");
+    EXPECT_EQ(figures[0].kind, engine::ClipKind::Streamed);
+    EXPECT_EQ(figures[1].kind, engine::ClipKind::Decoded);
+    EXPECT_EQ(figures[1].state, engine::ClipState::Loaded);
+    EXPECT_GE(figures[1].millis, 0.0);
+}
+
+TEST_F(AudioTest, LoadNowDecodesOnceEvenWhatIsQueuedAndRefusesNamesOutsideTheFolder) {
+    const engine::ClipRequest queued = mAudio.LoadClipAsync("BOOM.wav");
+    const engine::ClipRequest now = mAudio.LoadClipNow("BOOM.wav");
+    EXPECT_EQ(queued.State(), engine::ClipState::Loaded);
+    EXPECT_EQ(now.Clip(), queued.Clip());
+    EXPECT_EQ(mAudio.PendingLoads(), 0u);
+    EXPECT_EQ(mAudio.LoadClipNow("BOOM.wav").Clip(), queued.Clip());
+    EXPECT_EQ(mBackend.LoadedClips(), 1);
+
+    EXPECT_EQ(mAudio.LoadClipNow("OK.wav").State(), engine::ClipState::Failed);
+    EXPECT_EQ(mAudio.LoadClipNow("../BOOM.wav").State(), engine::ClipState::Failed);
+    EXPECT_EQ(mLog.CountContaining("is not inside"), 1u);
+}
+
 TEST_F(AudioTest, PlayOneShotPlaysOnceWithVolumeAndPan) {
     const engine::ClipRequest click = mAudio.LoadClipAsync("BUTTON_CLICK.wav");
     mAudio.Update();

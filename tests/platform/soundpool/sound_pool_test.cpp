@@ -1,5 +1,6 @@
 #include "platform/soundpool/sound_pool.hpp"
 
+#include "engine/audio.hpp"
 #include "engine/backend/null/null_audio_backend.hpp"
 #include "engine/services/log_capture.hpp"
 #include "engine/services/temp_dir.hpp"
@@ -28,7 +29,8 @@ protected:
     bunstack_test::TempDir mDir;
     bunstack_test::LogCapture mLog;
     engine::NullAudioBackend mBackend{32};
-    platform::SoundPool mPool{mBackend, mDir.Path(), 16};
+    engine::Audio mAudio{mBackend, mDir.Path()};
+    platform::SoundPool mPool{mAudio, 16};
 };
 
 TEST_F(SoundPoolTest, LoadsPackagedFilesUnderFreshIds) {
@@ -41,13 +43,31 @@ TEST_F(SoundPoolTest, LoadsPackagedFilesUnderFreshIds) {
     EXPECT_EQ(mBackend.LoadedClips(), 2);
 }
 
+TEST_F(SoundPoolTest, AFileTheEngineDecodedAlreadyIsNotDecodedAgain) {
+    const engine::ClipRequest probe = mAudio.LoadClipAsync("BOOM.wav");
+    mAudio.Update();
+    ASSERT_EQ(mBackend.LoadedClips(), 1);
+    const int boom = mPool.Load("BOOM.wav");
+    const int again = mPool.Load("BOOM.wav");
+    EXPECT_NE(boom, again);  // two file ids, one decoded clip
+    EXPECT_EQ(mBackend.LoadedClips(), 1);
+    EXPECT_EQ(VoiceOf(mPool.Play(boom, 1.0f, 1.0f, 1, 0, 1.0f)).clip, probe.Clip());
+
+    // Asked for while the engine still has it queued: decoded now, once.
+    mAudio.LoadClipAsync("OK.mp3");
+    EXPECT_GT(mPool.Load("OK.mp3"), 0);
+    EXPECT_EQ(mAudio.PendingLoads(), 0u);
+    EXPECT_EQ(mBackend.LoadedClips(), 2);
+}
+
 TEST_F(SoundPoolTest, ALoadThatCannotBeDoneAnswersZero) {
     for (const char* name : {"MISSING.wav", "../BOOM.wav", "", "/etc/passwd"}) {
         EXPECT_EQ(mPool.Load(name), 0) << name;
     }
     EXPECT_EQ(mPool.LoadedFiles(), 0);
-    EXPECT_EQ(mLog.CountContaining("sound pool:"), 4u);
+    EXPECT_EQ(mBackend.LoadedClips(), 0);
     EXPECT_EQ(mLog.CountContaining((mDir / "MISSING.wav").string()), 1u);
+    EXPECT_EQ(mLog.CountContaining("is not inside"), 3u);
 }
 
 struct VolumeCase {
@@ -139,7 +159,7 @@ TEST_F(SoundPoolTest, WhenAllStreamsAreBusyTheLowestPriorityOldestGoes) {
     EXPECT_EQ(mBackend.ActiveVoices(), 16);
 }
 
-TEST_F(SoundPoolTest, UnloadStopsTheFilesStreamsAndFreesIt) {
+TEST_F(SoundPoolTest, UnloadStopsTheFilesStreamsAndForgetsIt) {
     const int boom = mPool.Load("BOOM.wav");
     const int ok = mPool.Load("OK.mp3");
     const int boomStream = mPool.Play(boom, 1.0f, 1.0f, 1, -1, 1.0f);
@@ -149,9 +169,12 @@ TEST_F(SoundPoolTest, UnloadStopsTheFilesStreamsAndFreesIt) {
     EXPECT_FALSE(mPool.Stream(boomStream));
     EXPECT_TRUE(mPool.Stream(okStream));
     EXPECT_FALSE(mPool.FileName(boom));
-    EXPECT_EQ(mBackend.LoadedClips(), 1);
+    EXPECT_EQ(mPool.LoadedFiles(), 1);
     EXPECT_EQ(mPool.Play(boom, 1.0f, 1.0f, 1, 0, 1.0f), 0);
     EXPECT_FALSE(mPool.Unload(boom));
+    // Loading it again costs no decoding: the engine kept its copy.
+    EXPECT_GT(mPool.Load("BOOM.wav"), ok);
+    EXPECT_EQ(mBackend.LoadedClips(), 2);
 }
 
 TEST_F(SoundPoolTest, ReleaseEmptiesThePoolForGood) {
@@ -160,7 +183,7 @@ TEST_F(SoundPoolTest, ReleaseEmptiesThePoolForGood) {
     mPool.Release();
     EXPECT_TRUE(mPool.IsReleased());
     EXPECT_EQ(mBackend.ActiveVoices(), 0);
-    EXPECT_EQ(mBackend.LoadedClips(), 0);
+    EXPECT_EQ(mPool.LoadedFiles(), 0);
     EXPECT_EQ(mPool.Load("BOOM.wav"), 0);
     EXPECT_EQ(mPool.Play(file, 1.0f, 1.0f, 1, 0, 1.0f), 0);
 }
@@ -170,12 +193,15 @@ TEST(SoundPoolLifetimeTest, DestroyingAPoolReleasesIt) {
     bunstack_test::WriteBytes(dir / "OK.wav", "x");
     engine::NullAudioBackend backend;
     {
-        platform::SoundPool pool(backend, dir.Path(), 4);
-        pool.Play(pool.Load("OK.wav"), 1.0f, 1.0f, 1, -1, 1.0f);
-        EXPECT_EQ(backend.ActiveVoices(), 1);
+        engine::Audio audio(backend, dir.Path());
+        {
+            platform::SoundPool pool(audio, 4);
+            pool.Play(pool.Load("OK.wav"), 1.0f, 1.0f, 1, -1, 1.0f);
+            EXPECT_EQ(backend.ActiveVoices(), 1);
+        }
+        EXPECT_EQ(backend.ActiveVoices(), 0);
     }
-    EXPECT_EQ(backend.ActiveVoices(), 0);
-    EXPECT_EQ(backend.LoadedClips(), 0);
+    EXPECT_EQ(backend.LoadedClips(), 0);  // the engine's copy goes with the engine
 }
 
 }  // namespace

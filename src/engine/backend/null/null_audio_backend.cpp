@@ -45,13 +45,35 @@ float WavSeconds(std::ifstream& in) {
 
 }  // namespace
 
-ClipId NullAudioBackend::LoadClip(const std::filesystem::path& file) {
+ClipId NullAudioBackend::Add(const std::filesystem::path& file, bool stream) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error("cannot open sound file " + file.string());
     const float seconds = WavSeconds(in);
     const std::uint32_t id = mNextClip++;
-    mClips.emplace(id, Clip{file, seconds});
+    mClips.emplace(id, Clip{file, seconds, stream});
     return ClipId{id};
+}
+
+ClipId NullAudioBackend::LoadClip(const std::filesystem::path& file) {
+    return Add(file, false);
+}
+
+ClipId NullAudioBackend::OpenStream(const std::filesystem::path& file) {
+    return Add(file, true);
+}
+
+int NullAudioBackend::LoadedClips() const {
+    return static_cast<int>(
+        std::count_if(mClips.begin(), mClips.end(), [](const auto& c) { return !c.second.stream; }));
+}
+
+int NullAudioBackend::OpenStreams() const {
+    return static_cast<int>(mClips.size()) - LoadedClips();
+}
+
+bool NullAudioBackend::IsStream(ClipId clip) const {
+    const auto it = mClips.find(clip.value);
+    return it != mClips.end() && it->second.stream;
 }
 
 void NullAudioBackend::UnloadClip(ClipId clip) {
@@ -65,16 +87,22 @@ float NullAudioBackend::ClipSeconds(ClipId clip) const {
 }
 
 VoiceId NullAudioBackend::Play(ClipId clip, float volume, int loops, float pan) {
-    if (!mClips.contains(clip.value)) return {};
-    if (static_cast<int>(mVoices.size()) >= mVoiceLimit) {
-        auto oneShot = std::find_if(mVoices.begin(), mVoices.end(),
-                                    [](const auto& entry) { return entry.second.loops >= 0; });
+    const auto found = mClips.find(clip.value);
+    if (found == mClips.end()) return {};
+    const bool stream = found->second.stream;
+    if (stream) {
+        mVoices.erase(mStreamVoice);
+    } else if (static_cast<int>(mVoices.size() - mVoices.count(mStreamVoice)) >= mVoiceLimit) {
+        auto oneShot = std::find_if(mVoices.begin(), mVoices.end(), [this](const auto& entry) {
+            return entry.second.loops >= 0 && entry.first != mStreamVoice;
+        });
         if (oneShot == mVoices.end()) return {};
         mVoices.erase(oneShot);
     }
     const std::uint32_t id = mNextVoice++;
-    mVoices.emplace(id,
-                    VoiceState{clip, std::clamp(volume, 0.0f, 1.0f), loops, std::clamp(pan, -1.0f, 1.0f)});
+    mVoices.emplace(id, VoiceState{clip, std::clamp(volume, 0.0f, 1.0f), loops,
+                                   stream ? 0.0f : std::clamp(pan, -1.0f, 1.0f)});
+    if (stream) mStreamVoice = id;
     ++mPlays;
     return VoiceId{id};
 }

@@ -10,7 +10,8 @@ namespace engine {
 
 // Plays nothing; keeps the books a mixer would keep. A voice plays until it is
 // stopped. When every voice is busy the oldest one-shot voice is taken over,
-// as a mixer steals channels, so only looping voices can run out.
+// as a mixer steals channels, so only looping voices can run out. A stream
+// plays on the one music voice, outside that count.
 class NullAudioBackend final : public AudioBackend {
 public:
     struct VoiceState {
@@ -26,6 +27,7 @@ public:
     // Checks the file exists and reads a WAV header for the length; other
     // files are accepted with a length of 0.
     ClipId LoadClip(const std::filesystem::path& file) override;
+    ClipId OpenStream(const std::filesystem::path& file) override;
     void UnloadClip(ClipId clip) override;
     float ClipSeconds(ClipId clip) const override;
 
@@ -42,18 +44,25 @@ public:
     std::optional<std::filesystem::path> ClipPath(ClipId clip) const;
     int ActiveVoices() const { return static_cast<int>(mVoices.size()); }
     int PlayCount() const { return mPlays; }
-    int LoadedClips() const { return static_cast<int>(mClips.size()); }
+    // Clips decoded whole, and streams open.
+    int LoadedClips() const;
+    int OpenStreams() const;
+    bool IsStream(ClipId clip) const;
 
 private:
     struct Clip {
         std::filesystem::path path;
         float seconds = 0.0f;
+        bool stream = false;
     };
+
+    ClipId Add(const std::filesystem::path& file, bool stream);
 
     std::map<std::uint32_t, Clip> mClips;
     std::map<std::uint32_t, VoiceState> mVoices;  // ordered by id, so oldest first
     std::uint32_t mNextClip = 1;
     std::uint32_t mNextVoice = 1;
+    std::uint32_t mStreamVoice = 0;  // the voice of the stream that plays, 0: none
     int mVoiceLimit;
     int mPlays = 0;
 };

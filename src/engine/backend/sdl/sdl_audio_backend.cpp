@@ -13,13 +13,26 @@ namespace {
 constexpr std::uint32_t kChannelBits = 8;
 constexpr std::uint32_t kChannelMask = (1u << kChannelBits) - 1;
 
+// The slot after the channels is the music stream's.
+constexpr int kMusicSlot = SdlAudioBackend::kVoices;
+
 int MixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+// Acts on a voice's channel or on the music stream; a stale voice (slot -1) is left alone.
+template <typename OnChannel, typename OnMusic>
+void OnSlot(int slot, OnChannel onChannel, OnMusic onMusic) {
+    if (slot == kMusicSlot) {
+        onMusic();
+    } else if (slot >= 0) {
+        onChannel(slot);
+    }
+}
+
 }  // namespace
 
-SdlAudioBackend::SdlAudioBackend() : mGeneration(kVoices, 0) {
+SdlAudioBackend::SdlAudioBackend() : mGeneration(kVoices + 1, 0) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) ThrowSdlError("SDL audio");
     Mix_Init(MIX_INIT_MP3);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
@@ -36,33 +49,55 @@ SdlAudioBackend::SdlAudioBackend() : mGeneration(kVoices, 0) {
 
 SdlAudioBackend::~SdlAudioBackend() {
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     mClips.clear();
+    mStreams.clear();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 ClipId SdlAudioBackend::LoadClip(const std::filesystem::path& file) {
-    ChunkPtr chunk(Mix_LoadWAV(file.string().c_str()));
-    if (!chunk) throw std::runtime_error("cannot load sound " + file.string() + ": " + Mix_GetError());
+    return Keep(mClips, ChunkPtr(Mix_LoadWAV(file.string().c_str())), file);
+}
+
+ClipId SdlAudioBackend::OpenStream(const std::filesystem::path& file) {
+    return Keep(mStreams, MusicPtr(Mix_LoadMUS(file.string().c_str())), file);
+}
+
+template <typename Handle>
+ClipId SdlAudioBackend::Keep(std::map<std::uint32_t, Handle>& into, Handle loaded,
+                             const std::filesystem::path& file) {
+    if (!loaded) throw std::runtime_error("cannot load sound " + file.string() + ": " + Mix_GetError());
     const ClipId id{mNextClip++};
-    mClips.emplace(id.value, std::move(chunk));
+    into.emplace(id.value, std::move(loaded));
     return id;
 }
 
 void SdlAudioBackend::UnloadClip(ClipId clip) {
-    // Mix_FreeChunk halts the channels still playing it.
+    // Mix_FreeChunk halts the channels still playing it, Mix_FreeMusic the music.
     mClips.erase(clip.value);
+    mStreams.erase(clip.value);
 }
 
 float SdlAudioBackend::ClipSeconds(ClipId clip) const {
+    if (auto stream = mStreams.find(clip.value); stream != mStreams.end())
+        return static_cast<float>(std::max(0.0, Mix_MusicDuration(stream->second.get())));
     auto it = mClips.find(clip.value);
     if (it == mClips.end()) return 0.0f;
     const double frameBytes = static_cast<double>(mChannels) * mBytesPerSample;
     return static_cast<float>(it->second->alen / frameBytes / mFrequency);
 }
 
+VoiceId SdlAudioBackend::NextVoice(int slot) {
+    const auto index = static_cast<std::size_t>(slot);
+    ++mGeneration[index];
+    return VoiceId{(mGeneration[index] << kChannelBits) | static_cast<std::uint32_t>(slot + 1)};
+}
+
 VoiceId SdlAudioBackend::Play(ClipId clip, float volume, int loops, float pan) {
+    if (auto stream = mStreams.find(clip.value); stream != mStreams.end())
+        return PlayStream(stream->second.get(), volume, loops);
     auto it = mClips.find(clip.value);
     if (it == mClips.end()) return {};
     const int channel = Mix_PlayChannel(-1, it->second.get(), loops);
@@ -71,38 +106,46 @@ VoiceId SdlAudioBackend::Play(ClipId clip, float volume, int loops, float pan) {
     const float p = std::clamp(pan, -1.0f, 1.0f);
     Mix_SetPanning(channel, static_cast<Uint8>(std::lround(255.0f * std::min(1.0f, 1.0f - p))),
                    static_cast<Uint8>(std::lround(255.0f * std::min(1.0f, 1.0f + p))));
-    const auto index = static_cast<std::size_t>(channel);
-    ++mGeneration[index];
-    return VoiceId{(mGeneration[index] << kChannelBits) | static_cast<std::uint32_t>(channel + 1)};
+    return NextVoice(channel);
 }
 
-int SdlAudioBackend::ChannelOf(VoiceId voice) const {
-    const auto slot = voice.value & kChannelMask;
-    if (slot == 0 || slot > static_cast<std::uint32_t>(kVoices)) return -1;
-    const int channel = static_cast<int>(slot) - 1;
-    if (mGeneration[static_cast<std::size_t>(channel)] != (voice.value >> kChannelBits)) return -1;
-    return channel;
+VoiceId SdlAudioBackend::PlayStream(Mix_Music* music, float volume, int loops) {
+    // The mixer counts plays, not repeats: 1 plays once.
+    if (Mix_PlayMusic(music, loops < 0 ? -1 : loops + 1) != 0) return {};
+    Mix_VolumeMusic(MixVolume(volume));
+    return NextVoice(kMusicSlot);
+}
+
+int SdlAudioBackend::SlotOf(VoiceId voice) const {
+    const auto bits = voice.value & kChannelMask;
+    if (bits == 0 || bits > static_cast<std::uint32_t>(kMusicSlot + 1)) return -1;
+    const int slot = static_cast<int>(bits) - 1;
+    if (mGeneration[static_cast<std::size_t>(slot)] != (voice.value >> kChannelBits)) return -1;
+    return slot;
 }
 
 void SdlAudioBackend::SetVolume(VoiceId voice, float volume) {
-    if (const int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, MixVolume(volume));
+    const int v = MixVolume(volume);
+    OnSlot(
+        SlotOf(voice), [v](int channel) { Mix_Volume(channel, v); }, [v] { Mix_VolumeMusic(v); });
 }
 
 void SdlAudioBackend::Stop(VoiceId voice) {
-    if (const int ch = ChannelOf(voice); ch >= 0) Mix_HaltChannel(ch);
+    OnSlot(SlotOf(voice), Mix_HaltChannel, Mix_HaltMusic);
 }
 
 void SdlAudioBackend::Pause(VoiceId voice) {
-    if (const int ch = ChannelOf(voice); ch >= 0) Mix_Pause(ch);
+    OnSlot(SlotOf(voice), Mix_Pause, Mix_PauseMusic);
 }
 
 void SdlAudioBackend::Resume(VoiceId voice) {
-    if (const int ch = ChannelOf(voice); ch >= 0) Mix_Resume(ch);
+    OnSlot(SlotOf(voice), Mix_Resume, Mix_ResumeMusic);
 }
 
 bool SdlAudioBackend::IsPlaying(VoiceId voice) const {
-    const int ch = ChannelOf(voice);
-    return ch >= 0 && Mix_Playing(ch) != 0;
+    const int slot = SlotOf(voice);
+    if (slot == kMusicSlot) return Mix_PlayingMusic() != 0;
+    return slot >= 0 && Mix_Playing(slot) != 0;
 }
 
 }  // namespace engine

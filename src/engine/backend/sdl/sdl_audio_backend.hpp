@@ -9,9 +9,11 @@
 
 namespace engine {
 
-// SDL_mixer at 44.1 kHz stereo; every mixer channel is a voice. Voice ids
-// carry the channel and a per-channel generation, so an id kept after its
-// sound ended never touches the sound that reused the channel.
+// SDL_mixer at 44.1 kHz stereo; every mixer channel is a voice, and the
+// mixer's music stream is the voice of streams (read from the file as it
+// plays, resampled on the way). Voice ids carry the channel (or the music
+// slot) and a generation, so an id kept after its sound ended never touches
+// the sound that reused the channel.
 class SdlAudioBackend final : public AudioBackend {
 public:
     static constexpr int kVoices = 32;
@@ -21,6 +23,7 @@ public:
     ~SdlAudioBackend() override;
 
     ClipId LoadClip(const std::filesystem::path& file) override;
+    ClipId OpenStream(const std::filesystem::path& file) override;
     void UnloadClip(ClipId clip) override;
     float ClipSeconds(ClipId clip) const override;
 
@@ -33,10 +36,23 @@ public:
     int VoiceCount() const override { return kVoices; }
 
 private:
-    // The channel the voice still owns, or -1.
-    int ChannelOf(VoiceId voice) const;
+    struct MusicDeleter {
+        void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+    };
+    using MusicPtr = std::unique_ptr<Mix_Music, MusicDeleter>;
+
+    // Keeps what the mixer loaded under a fresh clip id; throws naming the
+    // file when it loaded nothing.
+    template <typename Handle>
+    ClipId Keep(std::map<std::uint32_t, Handle>& into, Handle loaded, const std::filesystem::path& file);
+    // Slots 0..kVoices-1 are the mixer's channels, slot kVoices its music stream.
+    VoiceId NextVoice(int slot);
+    // The slot the voice still owns, or -1.
+    int SlotOf(VoiceId voice) const;
+    VoiceId PlayStream(Mix_Music* music, float volume, int loops);
 
     std::map<std::uint32_t, ChunkPtr> mClips;
+    std::map<std::uint32_t, MusicPtr> mStreams;
     std::uint32_t mNextClip = 1;
     std::vector<std::uint32_t> mGeneration;
     int mFrequency = 44100;

@@ -85,6 +85,11 @@ CanvasView SdlContext::WindowView() const {
     return CanvasView(w, h);
 }
 
+bool SdlContext::WindowVisible() const {
+    if (mHeadless) return true;
+    return (SDL_GetWindowFlags(mWindow) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
 void SdlContext::ToggleFullscreen() {
     if (mHeadless) return;
     const bool full = (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;

@@ -29,6 +29,9 @@ public:
     CanvasView WindowView() const;
 
     void ToggleFullscreen();
+    // False while the window is hidden or minimised. The offscreen window of a
+    // headless run is never shown, yet its frames are what screenshots show.
+    bool WindowVisible() const;
 
 private:
     SDL_Window* mWindow = nullptr;

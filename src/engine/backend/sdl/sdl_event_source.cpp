@@ -3,6 +3,10 @@
 #include "engine/backend/sdl/sdl_context.hpp"
 #include "engine/input.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace engine {
 
 SdlEventSource::SdlEventSource(std::shared_ptr<SdlContext> context) : mContext(std::move(context)) {}
@@ -102,6 +106,17 @@ bool SdlEventSource::Poll(Input& input) {
         }
     }
     return open;
+}
+
+// SDL keeps the window's flags up to date as Poll reads its events.
+bool SdlEventSource::WindowVisible() const {
+    return mContext->WindowVisible();
+}
+
+void SdlEventSource::WaitForEvent(std::chrono::milliseconds timeout) {
+    // A null event leaves the event queued for Poll.
+    const auto ms = std::clamp<std::int64_t>(timeout.count(), 0, std::numeric_limits<int>::max());
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
 }
 
 void SdlEventSource::SetTextInputActive(bool active) {

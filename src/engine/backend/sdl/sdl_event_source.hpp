@@ -19,6 +19,8 @@ public:
 
     bool Poll(Input& input) override;
     void SetTextInputActive(bool active) override;
+    bool WindowVisible() const override;
+    void WaitForEvent(std::chrono::milliseconds timeout) override;
 
 private:
     void OnKeyDown(const SDL_KeyboardEvent& key, Input& input);

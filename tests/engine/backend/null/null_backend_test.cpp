@@ -173,6 +173,34 @@ TEST(NullAudioBackendTest, VoicesPlayUntilStoppedAndOneShotsGiveWayWhenFull) {
     EXPECT_EQ(audio.PlayCount(), 4);
 }
 
+TEST(NullAudioBackendTest, OneStreamPlaysAtATimeOnAVoiceOfItsOwn) {
+    TempDir dir;
+    WriteWav(dir.path / "a.wav", 100, 16000);
+    NullAudioBackend audio(1);
+    const ClipId first = audio.OpenStream(dir.path / "a.wav");
+    const ClipId second = audio.OpenStream(dir.path / "a.wav");
+    const ClipId effect = audio.LoadClip(dir.path / "a.wav");
+    EXPECT_EQ(audio.OpenStreams(), 2);
+    EXPECT_EQ(audio.LoadedClips(), 1);
+    EXPECT_THROW(audio.OpenStream(dir.path / "none.wav"), std::runtime_error);
+
+    const VoiceId music = audio.Play(first, 0.5f, -1, 0.7f);
+    EXPECT_FLOAT_EQ(audio.Voice(music)->pan, 0.0f);  // streams play centred
+    // The one channel is still free for an effect, and a looping one holds it.
+    const VoiceId loop = audio.Play(effect, 1.0f, -1);
+    EXPECT_TRUE(loop);
+    EXPECT_FALSE(audio.Play(effect, 1.0f, 0));
+    EXPECT_TRUE(audio.IsPlaying(music));
+
+    const VoiceId next = audio.Play(second, 1.0f, 0);
+    EXPECT_TRUE(next);
+    EXPECT_FALSE(audio.IsPlaying(music));
+    EXPECT_TRUE(audio.IsPlaying(loop));
+    audio.UnloadClip(second);
+    EXPECT_FALSE(audio.IsPlaying(next));
+    EXPECT_EQ(audio.OpenStreams(), 1);
+}
+
 TEST(NullEventSourceTest, HandsQueuedEventsToInputAndReportsClose) {
     Backend backend = MakeNullBackend();
     auto* events = dynamic_cast<NullEventSource*>(backend.events.get());
