@@ -171,6 +171,12 @@ double EffectLoudness(const Signal& s) {
     return loudest > 0.0 ? -0.691 + 10.0 * std::log10(loudest) : -200.0;
 }
 
+double ProgrammeLoudness(const Signal& s) {
+    const Signal weighted = KWeighted(s);
+    const double rms = Rms(weighted);
+    return rms > 0.0 ? -0.691 + 20.0 * std::log10(rms) : -200.0;
+}
+
 Spectrum SpectrumOf(const Signal& s) {
     constexpr std::size_t kFrame = 2048;
     constexpr std::size_t kHop = 512;

@@ -34,6 +34,10 @@ Signal KWeighted(const Signal& s);
 // moment, and 100 ms is about the time the ear sums a sound's loudness over.
 double EffectLoudness(const Signal& s);
 
+// Loudness in LUFS of the whole sound (K-weighted, without BS.1770's gating: the
+// music loop has no pauses to gate out).
+double ProgrammeLoudness(const Signal& s);
+
 struct Spectrum {
     double centroidHz = 0.0;      // mean frequency weighted by magnitude
     double powerBelow4kHz = 0.0;  // share of the power under 4 kHz, 0..1

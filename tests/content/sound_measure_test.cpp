@@ -35,6 +35,7 @@ TEST(SoundMeasure, FullScaleToneReadsMinusThreeLufsAtEveryRate) {
         SCOPED_TRACE(rate);
         EXPECT_NEAR(content_test::EffectLoudness(Sine(rate, 997.0, 1.0, 1.0)), -3.01, 0.05);
     }
+    EXPECT_NEAR(content_test::ProgrammeLoudness(Sine(44100, 997.0, 1.0, 1.0)), -3.01, 0.05);
     // Half as long as the window: half the energy, 3 dB quieter.
     EXPECT_NEAR(content_test::EffectLoudness(Sine(44100, 997.0, 1.0, 0.05)), -6.02, 0.1);
 }
