@@ -1,5 +1,7 @@
 #include "content_files.hpp"
 
+#include <png.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -7,6 +9,8 @@
 #include <stdexcept>
 
 namespace content_test {
+
+static_assert(sizeof(Rgba) == 4, "texels are read straight into Rgba values");
 
 namespace {
 
@@ -110,6 +114,35 @@ Wav ReadWav(const std::filesystem::path& path) {
         throw std::runtime_error(name + ": missing fmt or data chunk");
     }
     return wav;
+}
+
+Picture Picture::Crop(int x, int y, int w, int h) const {
+    if (x < 0 || y < 0 || w < 0 || h < 0 || x + w > width || y + h > height) {
+        throw std::out_of_range("crop outside the picture");
+    }
+    Picture part{w, h, {}};
+    part.texels.reserve(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int row = y; row < y + h; ++row) {
+        for (int column = x; column < x + w; ++column) {
+            part.texels.push_back(At(column, row));
+        }
+    }
+    return part;
+}
+
+Picture ReadPng(const std::filesystem::path& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&image, path.string().c_str()) == 0) {
+        throw std::runtime_error("cannot read " + path.string() + ": " + image.message);
+    }
+    image.format = PNG_FORMAT_RGBA;
+    Picture picture{static_cast<int>(image.width), static_cast<int>(image.height), {}};
+    picture.texels.resize(static_cast<std::size_t>(image.width) * image.height);
+    if (png_image_finish_read(&image, nullptr, picture.texels.data(), 0, nullptr) == 0) {
+        throw std::runtime_error("cannot decode " + path.string() + ": " + image.message);
+    }
+    return picture;
 }
 
 std::vector<std::string> AllAtlasNames() {

@@ -36,6 +36,29 @@ struct Wav {
 // Parses a RIFF/WAVE file of 16-bit PCM; throws naming the file and the fault.
 Wav ReadWav(const std::filesystem::path& path);
 
+struct Rgba {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 0;
+};
+
+// A decoded picture, rows from the top; Crop takes a sprite's rectangle out of an atlas.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<Rgba> texels;
+
+    const Rgba& At(int x, int y) const {
+        return texels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                      static_cast<std::size_t>(x)];
+    }
+    Picture Crop(int x, int y, int w, int h) const;
+};
+
+// Decodes a PNG to 8-bit RGBA; throws naming the file.
+Picture ReadPng(const std::filesystem::path& path);
+
 std::vector<std::string> AllAtlasNames();
 
 }  // namespace content_test

@@ -3,37 +3,58 @@
 #include "seeded_random.hpp"
 
 #include <array>
+#include <cmath>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 namespace bunstack::artgen {
 
 namespace {
 
-enum class Detail { None, Holes, Flecks, Rind, Browned, Bloom, Veins, VeinsHoney, Sparkle };
+// The tile's subject: every cheese of a band has its own outline.
+enum class Cut {
+    Slice,        // the square slice, one corner curling
+    TiltedSlice,  // the same slice turned the other way
+    Block,        // a brick in three-quarter view
+    Wedge,        // a triangle wedge
+    Chunk,        // broken off, crumbly edge
+    Ball,         // a round ball
+    Wheel,        // a wheel with a wedge cut out
+    Draped,       // a slice melting over an edge
+    RoundWedge,   // a wedge cut from a round, rind on its back
+    Mound,        // a soft round, bulging
+};
+
+enum class Detail { None, Holes, Flecks, Rind, Veins, Bloom };
 
 struct CheeseLook {
+    Cut cut;
     Color body;
     Color shade;
-    int width;
-    int drips;  // melting strands hanging below the slice
+    Color rind;  // the wax, rind or cut face, clear when none
+    int drips;   // melting strands in the side view and on the tile
     Detail detail;
 };
 
-// Bands: slices (0-2), flavoured slices (3-5), melting (6-8), melting blue and gold (9-11).
+constexpr Color kBlueVein = Color::Hex(0x3F6FA0);
+
+// Bands: slices and blocks (0-3), flavoured (4-6), melting and soft (7-8), the blues (9-11).
 constexpr std::array<CheeseLook, kCheeseCount> kCheeses = {{
-    {palette::kCheese, Color::Hex(0xE0A22A), 24, 0, Detail::None},            // american
-    {Color::Hex(0xF7EDC8), Color::Hex(0xDCCFA4), 24, 0, Detail::None},        // mozzarella
-    {Color::Hex(0xF39A2E), Color::Hex(0xD47A1E), 24, 0, Detail::None},        // orange cheddar
-    {Color::Hex(0xF8DC78), Color::Hex(0xDDBE58), 26, 0, Detail::Holes},       // swiss
-    {Color::Hex(0xF6E7B0), Color::Hex(0xDCC98E), 26, 0, Detail::Flecks},      // pepper jack
-    {Color::Hex(0xF0B858), Color::Hex(0xA8642E), 26, 0, Detail::Rind},        // smoked gouda
-    {Color::Hex(0xF7B72E), Color::Hex(0xDE9318), 26, 3, Detail::None},        // melting cheddar
-    {Color::Hex(0xF3CF6A), Color::Hex(0xC98A34), 26, 2, Detail::Browned},     // raclette
-    {Color::Hex(0xFFF8EC), Color::Hex(0xF0DDB0), 26, 2, Detail::Bloom},       // brie
-    {Color::Hex(0xF1F1E6), Color::Hex(0xC9D3D6), 26, 3, Detail::Veins},       // melting blue
-    {Color::Hex(0xEAF0EA), Color::Hex(0xC2CFC6), 26, 3, Detail::VeinsHoney},  // blue with honey
-    {palette::kGold, Color::Hex(0xE39A10), 26, 4, Detail::Sparkle},           // golden melt
+    {Cut::Slice, palette::kCheese, Color::Hex(0xE0A22A), {}, 0, Detail::None},              // slice
+    {Cut::Block, Color::Hex(0xF8D77A), Color::Hex(0xDEB856), {}, 0, Detail::None},          // mild cheddar
+    {Cut::Wedge, Color::Hex(0xF8D448), Color::Hex(0xD8AE2A), {}, 0, Detail::Holes},         // swiss
+    {Cut::Chunk, Color::Hex(0xE05A14), Color::Hex(0xB8460C), {}, 0, Detail::None},          // sharp cheddar
+    {Cut::Ball, Color::Hex(0xFAF6EA), Color::Hex(0xE2DAC4), {}, 0, Detail::None},           // mozzarella
+    {Cut::TiltedSlice, Color::Hex(0xF6F0DA), Color::Hex(0xD8CCA0), {}, 0, Detail::Flecks},  // pepper jack
+    {Cut::Wheel, Color::Hex(0xF2C060), Color::Hex(0xD49A3A), Color::Hex(0x7A2A1C), 0,
+     Detail::Rind},                                                                  // smoked gouda
+    {Cut::Draped, Color::Hex(0xF59A28), Color::Hex(0xD07A14), {}, 3, Detail::None},  // melted cheddar
+    {Cut::RoundWedge, Color::Hex(0xF3D98C), Color::Hex(0xDCC070), Color::Hex(0xFBF8F0), 2,
+     Detail::Bloom},                                                                  // brie
+    {Cut::Chunk, Color::Hex(0xF0EEE0), Color::Hex(0xCFD2C8), {}, 2, Detail::Veins},   // blue
+    {Cut::Mound, Color::Hex(0xC4E0D6), Color::Hex(0x9EC4B8), {}, 3, Detail::Veins},   // creamy blue
+    {Cut::Draped, Color::Hex(0xBCCEF2), Color::Hex(0x94AAD8), {}, 4, Detail::Veins},  // melting blue
 }};
 
 const CheeseLook& Look(int index) {
@@ -43,18 +64,169 @@ const CheeseLook& Look(int index) {
     return kCheeses[static_cast<std::size_t>(index)];
 }
 
-Color DripColor(const CheeseLook& look, int n) {
-    if (look.detail == Detail::VeinsHoney && n % 2 == 1) {
-        return Color::Hex(0xF2A81C);
+int StackWidth(const CheeseLook& look) {
+    return look.cut == Cut::Ball || look.cut == Cut::Mound ? 24 : 26;
+}
+
+void PaintTileBody(Painter& p, const CheeseLook& look) {
+    const Color body = look.body;
+    switch (look.cut) {
+        case Cut::Slice:
+            p.Polygon({{2.0f, 4.0f}, {12.0f, 2.0f}, {14.0f, 11.0f}, {4.0f, 13.0f}}, body);
+            p.Polygon({{4.0f, 13.0f}, {14.0f, 11.0f}, {14.0f, 12.5f}, {4.0f, 14.5f}}, look.shade);
+            break;
+        case Cut::Block:
+            // Top face, front face, end face.
+            p.Polygon({{1.0f, 6.0f}, {6.0f, 3.0f}, {15.0f, 3.0f}, {10.0f, 6.0f}}, body.Lighter(0.3f));
+            p.Rect(1, 6, 9, 7, body);
+            p.Polygon({{10.0f, 6.0f}, {15.0f, 3.0f}, {15.0f, 10.0f}, {10.0f, 13.0f}}, look.shade);
+            break;
+        case Cut::Wedge:
+            p.Polygon({{1.0f, 10.0f}, {13.0f, 2.0f}, {15.0f, 5.0f}, {15.0f, 13.0f}, {1.0f, 13.0f}}, body);
+            p.Polygon({{1.0f, 10.0f}, {15.0f, 5.0f}, {15.0f, 6.5f}, {1.0f, 11.5f}}, body.Lighter(0.25f));
+            p.Polygon({{13.0f, 2.0f}, {15.0f, 5.0f}, {15.0f, 13.0f}, {13.0f, 13.0f}}, look.shade);
+            break;
+        case Cut::Chunk:
+            // A broken block: flat top, crumbled right side.
+            p.Polygon({{1.0f, 5.0f},
+                       {9.0f, 3.0f},
+                       {12.0f, 5.0f},
+                       {14.0f, 4.0f},
+                       {15.0f, 8.0f},
+                       {13.0f, 9.0f},
+                       {14.0f, 12.0f},
+                       {11.0f, 14.0f},
+                       {2.0f, 14.0f}},
+                      body);
+            p.Polygon({{1.0f, 5.0f}, {9.0f, 3.0f}, {12.0f, 5.0f}, {4.0f, 7.5f}}, body.Lighter(0.3f));
+            break;
+        case Cut::TiltedSlice:
+            p.Polygon({{14.0f, 4.0f}, {4.0f, 2.0f}, {2.0f, 11.0f}, {12.0f, 13.0f}}, body);
+            p.Polygon({{12.0f, 13.0f}, {2.0f, 11.0f}, {2.0f, 12.5f}, {12.0f, 14.5f}}, look.shade);
+            break;
+        case Cut::Ball:
+            // A fresh ball tied off at the top.
+            p.Disc(8.0f, 9.0f, 6.0f, body);
+            p.Polygon({{6.5f, 3.5f}, {8.0f, 1.0f}, {9.5f, 3.5f}}, body);
+            break;
+        case Cut::Wheel:
+            // A wheel seen from above in its wax rind, a wedge cut out of it.
+            p.Disc(8.0f, 8.0f, 7.0f, look.rind);
+            p.Disc(8.0f, 8.0f, 5.8f, body);
+            p.Polygon({{8.0f, 8.0f}, {16.0f, 3.0f}, {16.0f, 13.0f}}, palette::kClear);
+            for (int y = 0; y < 16; ++y) {
+                for (int x = 8; x < 16; ++x) {
+                    const float dx = static_cast<float>(x) + 0.5f - 8.0f;
+                    const float dy = static_cast<float>(y) + 0.5f - 8.0f;
+                    if (dx > 0.0f && std::abs(dy) < dx * 0.62f) {
+                        p.Target().Set(x, y, palette::kClear);
+                    }
+                }
+            }
+            break;
+        case Cut::Draped:
+            // A slice lying over an edge, strands running off it.
+            p.Polygon({{1.0f, 3.0f}, {15.0f, 3.0f}, {15.0f, 8.0f}, {1.0f, 8.0f}}, body);
+            p.Rect(1, 8, 14, 1, look.shade);
+            for (int n = 0; n < look.drips; ++n) {
+                const int x = 2 + n * 12 / look.drips + (n % 2);
+                const int length = 3 + (n % 2 == 0 ? 3 : 1);
+                p.Rect(x, 8, 3, length, body);
+                p.Rect(x + 1, 8 + length, 1, 1, body);
+            }
+            break;
+        case Cut::RoundWedge:
+            // A wedge of a round cheese: the white rind along its curved back.
+            p.Polygon({{2.0f, 12.0f},
+                       {9.0f, 2.0f},
+                       {12.0f, 3.0f},
+                       {14.5f, 6.0f},
+                       {15.0f, 9.0f},
+                       {15.0f, 13.0f},
+                       {2.0f, 13.0f}},
+                      look.rind);
+            p.Polygon({{2.0f, 12.0f}, {9.0f, 2.0f}, {11.0f, 4.0f}, {13.0f, 7.0f}, {13.0f, 12.0f}}, body);
+            break;
+        case Cut::Mound:
+            // A soft round bulging out at its foot.
+            p.Ellipse(8.0f, 7.0f, 6.6f, 5.0f, body);
+            p.Rect(1, 7, 14, 4, body);
+            for (int n = 0; n < look.drips; ++n) {
+                const int x = 3 + n * 4;
+                p.Rect(x, 11, 2, n % 2 == 0 ? 3 : 2, body);
+            }
+            break;
     }
-    return look.body;
+}
+
+void PaintTileDetails(Painter& p, const CheeseLook& look, int index) {
+    const Image& tile = p.Target();
+    SeededRandom random(0xC4EE5F + static_cast<std::uint64_t>(index));
+    auto on = [&](int x, int y) {
+        const Color c = tile.At(x, y);
+        return c == look.body || c == look.body.Lighter(0.3f) || c == look.body.Lighter(0.25f);
+    };
+    switch (look.detail) {
+        case Detail::Holes:
+            for (auto [x, y, r] : {std::tuple{5.0f, 11.5f, 1.3f}, std::tuple{9.0f, 9.0f, 1.6f},
+                                   std::tuple{12.0f, 11.5f, 1.0f}, std::tuple{11.0f, 5.5f, 0.9f}}) {
+                p.Disc(x, y, r, look.shade.Darker(0.1f));
+            }
+            break;
+        case Detail::Flecks:
+            for (int i = 0, tries = 0; i < 12 && tries < 300; ++tries) {
+                const int x = random.Range(2, 14);
+                const int y = random.Range(2, 13);
+                if (on(x, y)) {
+                    p.Dot(x, y, i % 2 == 0 ? palette::kTomato : palette::kLeafDark);
+                    ++i;
+                }
+            }
+            break;
+        case Detail::Rind:
+            // The wax's shine and the smoky speckle of the cheese.
+            p.HLine(4, 2, 3, look.rind.Lighter(0.45f));
+            for (auto [x, y] : {std::pair{5, 6}, std::pair{7, 10}, std::pair{4, 9}, std::pair{9, 5}}) {
+                p.Dot(x, y, look.shade);
+            }
+            break;
+        case Detail::Veins:
+            for (int i = 0, tries = 0; i < 9 && tries < 400; ++tries) {
+                const int x = random.Range(2, 14);
+                const int y = random.Range(2, 13);
+                if (on(x, y) && on(x + 1, y + 1)) {
+                    p.Dot(x, y, kBlueVein);
+                    p.Dot(x + 1, y + 1, kBlueVein.Lighter(0.25f));
+                    ++i;
+                }
+            }
+            break;
+        case Detail::Bloom:
+            p.Dot(6, 9, look.shade);
+            p.Dot(9, 7, look.shade);
+            break;
+        case Detail::None:
+            break;
+    }
+    if (look.cut == Cut::Ball) {
+        p.Bevel(look.body, palette::kHighlight, look.shade);
+    }
+    // A sheen on the upper left of every cheese.
+    for (int y = 1; y < 8; ++y) {
+        for (int x = 1; x < 8; ++x) {
+            if (on(x, y) && !on(x - 1, y) && !on(x, y - 1)) {
+                p.Dot(x + 1, y + 1, look.body.Lighter(0.5f));
+                return;
+            }
+        }
+    }
 }
 
 }  // namespace
 
 StackPicture PaintCheeseStack(int index) {
     const CheeseLook& look = Look(index);
-    const int w = look.width;
+    const int w = StackWidth(look);
     const int below = look.drips > 0 ? 4 : 2;
     Image image(w, 2 + below);
     Painter p(image);
@@ -68,7 +240,7 @@ StackPicture PaintCheeseStack(int index) {
     // Melting strands.
     const std::array<Drop, 4> drops = {Drop{6, 3}, Drop{w - 10, 2}, Drop{w / 2 - 2, 2}, Drop{w / 2 + 3, 1}};
     for (int n = 0; n < look.drips; ++n) {
-        PaintDrop(p, drops[static_cast<std::size_t>(n)], 2, DripColor(look, n));
+        PaintDrop(p, drops[static_cast<std::size_t>(n)], 2, look.body);
     }
     p.EdgeOutline(palette::kOutline, false);
     // Keep the underside line of the slice inside the outline where nothing hangs.
@@ -82,113 +254,43 @@ StackPicture PaintCheeseStack(int index) {
         case Detail::Holes:
             for (int x = 4; x < w - 4; x += 6) {
                 p.Dot(x, 0, look.shade.Darker(0.15f));
+                p.Dot(x + 1, 0, look.shade.Darker(0.15f));
             }
             break;
         case Detail::Flecks:
             for (int x = 3; x < w - 3; x += 3) {
-                p.Dot(x, x % 2, (x / 3) % 2 == 0 ? palette::kTomato : palette::kLettuce);
+                p.Dot(x, x % 2, (x / 3) % 2 == 0 ? palette::kTomato : palette::kLeafDark);
             }
             break;
         case Detail::Rind:
-            p.HLine(1, 0, w - 2, look.shade);
-            break;
-        case Detail::Browned:
-            for (int x = 3; x < w - 3; x += 4) {
-                p.HLine(x, 0, 2, look.shade);
-            }
+            p.HLine(1, 0, w - 2, look.rind);
+            p.Dot(0, 1, look.rind);
+            p.Dot(w - 1, 1, look.rind);
             break;
         case Detail::Bloom:
-            p.HLine(1, 0, w - 2, palette::kHighlight);
-            p.HLine(2, 1, w - 4, look.shade);
+            p.HLine(1, 0, w - 2, look.rind);
             break;
         case Detail::Veins:
-        case Detail::VeinsHoney:
             for (int x = 2; x < w - 2; x += 3) {
-                p.Dot(x + random.Range(0, 2), random.Range(0, 2), Color::Hex(0x4C7FA8));
+                p.Dot(x + random.Range(0, 2), random.Range(0, 2), kBlueVein);
             }
-            break;
-        case Detail::Sparkle:
-            p.Dot(5, 0, palette::kHighlight);
-            p.Dot(w - 7, 0, palette::kHighlight);
-            p.Dot(w / 2, 1, palette::kCoin);
             break;
         case Detail::None:
             p.HLine(3, 0, 4, look.body.Lighter(0.35f));
             break;
+    }
+    if (GradeBand(index, kCheeseCount) == 3) {
+        p.Dot(5, 0, palette::kHighlight);
+        p.Dot(w - 7, 0, palette::kCoin);
     }
     return {image, below};
 }
 
 Image PaintCheeseTile(int index) {
     const CheeseLook& look = Look(index);
-    const int band = GradeBand(index, kCheeseCount);
-    Image tile(16, 16);
-    Painter p(tile);
-    if (band < 2) {
-        // A square slice seen from above, one corner curling.
-        p.Polygon({{2.0f, 4.0f}, {12.0f, 2.0f}, {14.0f, 11.0f}, {4.0f, 13.0f}}, look.body);
-        p.Polygon({{4.0f, 13.0f}, {14.0f, 11.0f}, {14.0f, 12.5f}, {4.0f, 14.5f}}, look.shade);
-    } else {
-        // A wedge, melting at the front.
-        p.Polygon({{1.0f, 9.0f}, {12.0f, 3.0f}, {15.0f, 6.0f}, {15.0f, 12.0f}, {1.0f, 12.0f}}, look.body);
-        p.Polygon({{1.0f, 9.0f}, {15.0f, 6.0f}, {15.0f, 7.5f}, {1.0f, 10.5f}}, look.body.Lighter(0.25f));
-        p.Rect(1, 10, 14, 3, look.shade);
-        for (int n = 0; n < look.drips; ++n) {
-            const int x = 3 + n * 3;
-            p.Rect(x, 13, 2, n % 2 == 0 ? 2 : 1, DripColor(look, n));
-        }
-    }
-    p.Outline(palette::kOutline);
-    SeededRandom random(0xC4EE5F + static_cast<std::uint64_t>(index));
-    auto body = [&](int x, int y) { return tile.At(x, y) == look.body; };
-    switch (look.detail) {
-        case Detail::Holes:
-            for (auto [x, y] : {std::pair{5, 5}, std::pair{10, 4}, std::pair{8, 9}, std::pair{11, 9}}) {
-                p.Disc(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, 1.2f, look.shade);
-            }
-            break;
-        case Detail::Flecks:
-            for (int i = 0; i < 10; ++i) {
-                const int x = random.Range(3, 13);
-                const int y = random.Range(3, 12);
-                if (body(x, y)) {
-                    p.Dot(x, y, i % 2 == 0 ? palette::kTomato : palette::kLettuce);
-                }
-            }
-            break;
-        case Detail::Rind:
-            p.Line(3, 4, 12, 2, Color::Hex(0x8A4A22));
-            p.Line(12, 3, 14, 11, Color::Hex(0x8A4A22));
-            break;
-        case Detail::Browned:
-            for (int i = 0; i < 8; ++i) {
-                const int x = random.Range(3, 14);
-                const int y = random.Range(5, 10);
-                if (!tile.At(x, y).IsClear() && tile.At(x, y) != palette::kOutline) {
-                    p.Dot(x, y, look.shade);
-                }
-            }
-            break;
-        case Detail::Bloom:
-            p.Line(2, 9, 14, 6, palette::kHighlight);
-            break;
-        case Detail::Veins:
-        case Detail::VeinsHoney:
-            for (int i = 0; i < 3; ++i) {
-                const int x = 3 + i * 4;
-                p.Line(x, 11, x + 2, 7 - i % 2, Color::Hex(0x4C7FA8));
-                p.Dot(x + 3, 7, Color::Hex(0x6E9FC4));
-            }
-            break;
-        case Detail::Sparkle:
-        case Detail::None:
-            p.Line(4, 5, 7, 4, look.body.Lighter(0.45f));
-            break;
-    }
-    if (band == 3) {
-        RareSparkles(tile);
-    }
-    return tile;
+    return PaintOutlinedTile(
+        GradeBand(index, kCheeseCount) == 3, [&](Painter& p) { PaintTileBody(p, look); },
+        [&](Painter& p) { PaintTileDetails(p, look, index); });
 }
 
 }  // namespace bunstack::artgen

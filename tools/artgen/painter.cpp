@@ -1,5 +1,7 @@
 #include "painter.hpp"
 
+#include "palette.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -183,6 +185,22 @@ void Painter::EdgeOutline(Color c, bool includeTop) {
                               before.At(x, y + 1).IsClear() || (includeTop && before.At(x, y - 1).IsClear());
             if (edge) {
                 mImage.Set(x, y, c);
+            }
+        }
+    }
+}
+
+void Painter::Bevel(Color body, Color lit, Color shaded) {
+    const Image before = mImage;
+    for (int y = 0; y < before.Height(); ++y) {
+        for (int x = 0; x < before.Width(); ++x) {
+            if (before.At(x, y) != body) {
+                continue;
+            }
+            if (before.At(x, y - 1).IsClear() || before.At(x, y - 1) == palette::kOutline) {
+                mImage.Set(x, y, lit);
+            } else if (before.At(x, y + 1).IsClear() || before.At(x, y + 1) == palette::kOutline) {
+                mImage.Set(x, y, shaded);
             }
         }
     }

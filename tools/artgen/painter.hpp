@@ -43,6 +43,9 @@ public:
     // Paints c over the shape's own edge texels: those whose left, right or lower
     // neighbour is clear (and the upper one when includeTop). Keeps the picture's size.
     void EdgeOutline(Color c, bool includeTop);
+    // Gives texels of colour `body` a lit rim where the texel above is not body
+    // (outline or clear) and a shaded rim where the texel below is not: light from above.
+    void Bevel(Color body, Color lit, Color shaded);
     // Recolours texels of colour from.
     void Replace(Color from, Color to);
     // Recolours every opaque texel, keeping alpha.

@@ -56,4 +56,19 @@ inline void RareSparkles(Image& tile) {
     }
 }
 
+// A 16 x 16 tile picture: the subject's shapes, the ink outline round them, the
+// details painted inside it, and sparkles when the ingredient is of the rarest band.
+template <typename Body, typename Details>
+Image PaintOutlinedTile(bool rarest, Body&& body, Details&& details) {
+    Image tile(16, 16);
+    Painter p(tile);
+    body(p);
+    p.Outline(palette::kOutline);
+    details(p);
+    if (rarest) {
+        RareSparkles(tile);
+    }
+    return tile;
+}
+
 }  // namespace bunstack::artgen

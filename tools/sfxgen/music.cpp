@@ -10,6 +10,12 @@ namespace bunstack::sfxgen {
 
 namespace {
 
+// The loop sits under the effects: its lead and bass about 8 dB below an effect.
+constexpr double kLeadVolume = 0.09;
+constexpr double kBassVolume = 0.17;
+// The lead's squares keep their partials under this, soft enough to play for minutes.
+constexpr double kLeadPartialsBelowHz = 5000.0;
+
 // 126 beats a minute makes a sixteenth exactly 2625 samples at 22050 Hz, so
 // every bar is a whole number of samples and the loop length is exact.
 constexpr int kSixteenthSamples = 2625;
@@ -25,7 +31,7 @@ constexpr std::array<std::string_view, kBars> kMelody = {
     "A5:3 B5:1 C6:2 A5:2 E5:4 A5:4",           "F5:3 G5:1 A5:2 F5:2 C5:4 R:4",
     "G5:2 C6:2 E6:2 D6:2 C6:2 G5:2 E5:4",      "D5:2 G5:2 B5:2 D6:2 B5:4 G5:4",
     "E5:2 A5:2 C6:4 B5:2 A5:2 E5:4",           "F5:2 A5:2 C6:4 D6:2 C6:2 A5:4",
-    "G5:2 B5:2 D6:2 B5:2 G5:2 A5:2 B5:4",      "C6:6 G5:2 E5:4 R:4",
+    "G5:2 B5:2 D6:2 B5:2 G5:2 A5:2 B5:4",      "C6:6 G5:2 E5:4 G4:2 C5:2",
 };
 
 // Chord roots (MIDI) per bar: C G Am F C G F G | Am F C G Am F G C.
@@ -60,8 +66,8 @@ void AddMelody(Track& track) {
             const int length = std::stoi(word.substr(colon + 1));
             if (note >= 0) {
                 const double start = (bar * 16 + step) * kSixteenth;
-                AddNote(track, Note{start, length * kSixteenth * 0.92, MidiToFrequency(note), 0.0, 0.16,
-                                    Wave::Square, 0.25, 0.004, 0.03, 1.2});
+                AddNote(track, Note{start, length * kSixteenth * 0.92, MidiToFrequency(note), 0.0,
+                                    kLeadVolume, Wave::Square, 0.25, 0.004, 0.03, 1.2, kLeadPartialsBelowHz});
             }
             step += length;
         }
@@ -73,15 +79,16 @@ void AddMelody(Track& track) {
 }
 
 void AddBass(Track& track) {
-    // Root, root, fifth, octave: a bouncing eighth-note line.
+    // Root, root, fifth, octave: a bouncing eighth-note line, each note ringing into
+    // the next so the bass never drops out (the last one runs over the loop point).
     constexpr std::array<int, 8> kPattern = {0, 0, 7, 0, 12, 0, 7, 0};
     for (int bar = 0; bar < kBars; ++bar) {
         for (int eighth = 0; eighth < 8; ++eighth) {
             const int midi =
                 kRoots[static_cast<std::size_t>(bar)] + kPattern[static_cast<std::size_t>(eighth)];
             const double start = (bar * 16 + eighth * 2) * kSixteenth;
-            AddNote(track, Note{start, 2 * kSixteenth * 0.85, MidiToFrequency(midi), 0.0, 0.3, Wave::Triangle,
-                                0.5, 0.004, 0.03, 0.0});
+            AddNote(track, Note{start, 2 * kSixteenth + 0.02, MidiToFrequency(midi), 0.0, kBassVolume,
+                                Wave::Triangle, 0.5, 0.004, 0.04, 2.5});
         }
     }
 }
@@ -92,12 +99,12 @@ void AddDrums(Track& track) {
             const double beatStart = (bar * 16 + beat * 4) * kSixteenth;
             if (beat % 2 == 0) {
                 // Soft kick.
-                AddNote(track, Note{beatStart, 0.14, 95.0, 45.0, 0.32, Wave::Sine, 0.5, 0.002, 0.03, 18.0});
+                AddNote(track, Note{beatStart, 0.14, 95.0, 45.0, 0.18, Wave::Sine, 0.5, 0.002, 0.03, 18.0});
             }
             // Hats on the off-beats, a lighter one on each sixteenth after them.
-            AddNoise(track, NoiseHit{beatStart + 2 * kSixteenth, 0.045, 0.07, 70.0, 0.5, true,
+            AddNoise(track, NoiseHit{beatStart + 2 * kSixteenth, 0.045, 0.04, 70.0, 0.5, true,
                                      static_cast<std::uint32_t>(bar * 4 + beat + 1)});
-            AddNoise(track, NoiseHit{beatStart + 3 * kSixteenth, 0.03, 0.035, 90.0, 0.5, true,
+            AddNoise(track, NoiseHit{beatStart + 3 * kSixteenth, 0.03, 0.02, 90.0, 0.5, true,
                                      static_cast<std::uint32_t>(bar * 4 + beat + 101)});
         }
     }
@@ -106,7 +113,7 @@ void AddDrums(Track& track) {
 }  // namespace
 
 Track MusicLoop() {
-    Track track(kMusicRate, static_cast<std::size_t>(kBars) * 16U * kSixteenthSamples);
+    Track track = Track::Loop(kMusicRate, static_cast<std::size_t>(kBars) * 16U * kSixteenthSamples);
     AddMelody(track);
     AddBass(track);
     AddDrums(track);

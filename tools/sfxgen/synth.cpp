@@ -11,6 +11,12 @@ Track::Track(int sampleRate, double seconds)
 
 Track::Track(int sampleRate, std::size_t samples) : mRate(sampleRate), mMix(samples, 0.0) {}
 
+Track Track::Loop(int sampleRate, std::size_t samples) {
+    Track track(sampleRate, samples);
+    track.mLoops = true;
+    return track;
+}
+
 std::vector<std::int16_t> Track::Render(double gain) const {
     std::vector<std::int16_t> out(mMix.size());
     for (std::size_t i = 0; i < mMix.size(); ++i) {
@@ -24,6 +30,38 @@ std::vector<std::int16_t> Track::Render(double gain) const {
     }
     return out;
 }
+
+namespace {
+
+double NaiveWave(Wave wave, double phase, double duty) {
+    switch (wave) {
+        case Wave::Square:
+            return phase < duty ? 1.0 : -1.0;
+        case Wave::Triangle:
+            return phase < 0.5 ? phase * 4.0 - 1.0 : 3.0 - phase * 4.0;
+        case Wave::Sine:
+            break;
+    }
+    return std::sin(phase * 2.0 * std::numbers::pi);
+}
+
+// The same waves summed from their Fourier partials up to `partials` (no DC, so a
+// narrow pulse does not push the mix off centre).
+double BandLimitedWave(Wave wave, double phase, double duty, int partials) {
+    constexpr double kPi = std::numbers::pi;
+    double v = 0.0;
+    for (int n = 1; n <= partials; ++n) {
+        if (wave == Wave::Square) {
+            v += 4.0 / (n * kPi) * std::sin(n * kPi * duty) * std::cos(2.0 * kPi * n * (phase - duty / 2.0));
+        } else if (wave == Wave::Triangle && n % 2 == 1) {
+            v += 8.0 / (kPi * kPi) * ((n / 2) % 2 == 0 ? 1.0 : -1.0) * std::sin(2.0 * kPi * n * phase) /
+                 (n * n);
+        }
+    }
+    return v;
+}
+
+}  // namespace
 
 double MidiToFrequency(int midi) {
     return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
@@ -52,18 +90,11 @@ void AddNote(Track& track, const Note& note) {
         if (left < note.release) {
             env *= std::max(0.0, left / note.release);
         }
-        double v = 0.0;
-        switch (note.wave) {
-            case Wave::Square:
-                v = phase < note.duty ? 1.0 : -1.0;
-                break;
-            case Wave::Triangle:
-                v = phase < 0.5 ? phase * 4.0 - 1.0 : 3.0 - phase * 4.0;
-                break;
-            case Wave::Sine:
-                v = std::sin(phase * 2.0 * std::numbers::pi);
-                break;
-        }
+        const bool bandLimited = note.partialsBelowHz > 0.0 && note.wave != Wave::Sine;
+        const double v = bandLimited
+                             ? BandLimitedWave(note.wave, phase, note.duty,
+                                               std::max(1, static_cast<int>(note.partialsBelowHz / f)))
+                             : NaiveWave(note.wave, phase, note.duty);
         track.Add(first + i, v * env * note.volume);
         phase += f / rate;
         phase -= std::floor(phase);

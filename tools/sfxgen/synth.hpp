@@ -10,11 +10,17 @@ class Track {
 public:
     Track(int sampleRate, double seconds);
     explicit Track(int sampleRate, std::size_t samples);
+    // A loop: whatever rings on past the end is heard again from the start, so the
+    // loop point is as seamless as any other moment of the music.
+    static Track Loop(int sampleRate, std::size_t samples);
 
     int SampleRate() const { return mRate; }
     std::size_t Size() const { return mMix.size(); }
 
     void Add(std::size_t at, double value) {
+        if (mLoops && !mMix.empty()) {
+            at %= mMix.size();
+        }
         if (at < mMix.size()) {
             mMix[at] += value;
         }
@@ -26,6 +32,7 @@ public:
 private:
     int mRate;
     std::vector<double> mMix;
+    bool mLoops = false;
 };
 
 enum class Wave { Square, Triangle, Sine };
@@ -43,6 +50,9 @@ struct Note {
     double attack = 0.004;
     double release = 0.02;
     double decay = 0.0;  // exponential decay rate per second after the attack, 0 for none
+    // Above 0, square and triangle waves are built from their partials under this
+    // frequency only: a naive square folds its upper partials back as hiss.
+    double partialsBelowHz = 0.0;
 };
 
 void AddNote(Track& track, const Note& note);
