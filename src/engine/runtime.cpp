@@ -139,6 +139,7 @@ bool Runtime::Frame(float dtSeconds) {
     const bool open = mBackend.events->Poll(*mInput);
     mAudio->Update();
     mWorld->Tick(dtSeconds);
+    mPrefsRetry.Frame(*mPrefs, dtSeconds);
     if (mInput->WantsTextInput() != mTextInput) {
         mTextInput = mInput->WantsTextInput();
         mBackend.events->SetTextInputActive(mTextInput);

@@ -2,6 +2,7 @@
 
 #include "engine/backend/backend.hpp"
 #include "engine/localization_language.hpp"
+#include "engine/prefs_retry.hpp"
 #include "engine/services.hpp"
 
 #include <filesystem>
@@ -51,7 +52,8 @@ public:
     Runtime& operator=(const Runtime&) = delete;
 
     // One frame: OS events into the input queue, audio loading, then the
-    // world's tick (input dispatch, updates, sequences, render, end of frame).
+    // world's tick (input dispatch, updates, sequences, render, end of frame),
+    // and another try at preferences the disk refused.
     // Returns false once the window was closed or the game asked to quit.
     bool Frame(float dtSeconds);
     FrameTimes LastFrameTimes() const { return mLastTimes; }
@@ -89,6 +91,7 @@ private:
     Services mServices;
     std::unique_ptr<World> mWorld;  // last: it goes first, while its services still exist
     FrameTimes mLastTimes;
+    PrefsRetry mPrefsRetry;
     bool mTextInput = false;
 };
 
