@@ -155,7 +155,7 @@ void CheckFile(sqlite3* db, const std::filesystem::path& file, std::span<const T
 
 std::filesystem::path MoveAsideLogged(const std::filesystem::path& file, std::string_view what,
                                       const DamagedFile& damage) {
-    std::filesystem::path moved = MoveDamagedPrefsAside(file, std::chrono::system_clock::now());
+    std::filesystem::path moved = MoveDamagedFileAside(file, std::chrono::system_clock::now());
     LogWarning("{} damaged ({}); moved it to {} and starting a fresh one", what, damage.what(),
                moved.string());
     return moved;

@@ -354,7 +354,7 @@ TEST_F(SqlitePrefsTest, AReadOnlyFolderThrowsWithItsPath) {
     EXPECT_NE(error.find(locked.string()), std::string::npos) << error;
 }
 
-TEST(MoveDamagedPrefsAside, NamesByUtcTimeNumbersRepeatsAndTakesTheJournalAlong) {
+TEST(MoveDamagedFileAside, NamesByUtcTimeNumbersRepeatsAndTakesTheJournalAlong) {
     bunstack_test::TempDir dir;
     const fs::path file = dir / "prefs.sqlite3";
     // 2024-03-05 06:07:08 UTC
@@ -362,7 +362,7 @@ TEST(MoveDamagedPrefsAside, NamesByUtcTimeNumbersRepeatsAndTakesTheJournalAlong)
 
     WriteBytes(file, "first");
     WriteBytes(file.string() + "-wal", "journal");
-    const fs::path first = engine::MoveDamagedPrefsAside(file, when);
+    const fs::path first = engine::MoveDamagedFileAside(file, when);
     EXPECT_EQ(first.filename(), "prefs.sqlite3.damaged-20240305T060708Z");
     EXPECT_EQ(ReadBytes(first), "first");
     EXPECT_EQ(ReadBytes(first.string() + "-wal"), "journal");
@@ -370,7 +370,7 @@ TEST(MoveDamagedPrefsAside, NamesByUtcTimeNumbersRepeatsAndTakesTheJournalAlong)
     EXPECT_FALSE(fs::exists(file.string() + "-wal"));
 
     WriteBytes(file, "second");
-    const fs::path second = engine::MoveDamagedPrefsAside(file, when);
+    const fs::path second = engine::MoveDamagedFileAside(file, when);
     EXPECT_EQ(second.filename(), "prefs.sqlite3.damaged-20240305T060708Z-2");
     EXPECT_EQ(ReadBytes(second), "second");
     EXPECT_EQ(ReadBytes(first), "first");
