@@ -3,6 +3,7 @@
 #include "core/text_keys.hpp"
 #include "core/ui_sprites.hpp"
 #include "engine/localization.hpp"
+#include "engine/log.hpp"
 #include "engine/node.hpp"
 #include "engine/scene.hpp"
 #include "engine/services.hpp"
@@ -17,8 +18,8 @@ namespace bunstack {
 namespace {
 
 constexpr engine::Vec2 kAt{0.0f, 430.0f};
-constexpr float kWidth = 640.0f;
-constexpr float kTextWidth = 580.0f;
+constexpr float kWidth = 680.0f;
+constexpr float kTextWidth = 640.0f;
 constexpr float kPadding = 40.0f;
 constexpr engine::Color kInk = engine::Color::Hex(0x2B1A12);
 
@@ -92,6 +93,7 @@ void UI_SaveNotice::OnFault(const std::optional<engine::PrefsFault>& fault) {
 void UI_SaveNotice::Show(std::string text, float seconds) {
     mText = std::move(text);
     mLeft = seconds;
+    engine::LogInfo("save notice shown: {}", mText);
     engine::Label* label = _label.Get();
     engine::Sprite* back = _back.Get();
     if (!label || !back) return;

@@ -48,8 +48,10 @@ public:
     const std::optional<PrefsFault>& Fault() const override { return mFault; }
     void SetFaultListener(FaultListener listener) override { mListener = std::move(listener); }
 
-protected:
+    // Where the values go, for tests and tools that look behind the store.
     PrefsSink& Sink() const { return *mSink; }
+
+protected:
     // For a sink that reads its values only once it exists.
     void Load(PrefsValues values) { mValues = std::move(values); }
 

@@ -6,8 +6,11 @@
 #include "engine/prefs.hpp"
 #include "engine/prefs_memory.hpp"
 #include "engine/prefs_retry.hpp"
+#include "engine/ui/label.hpp"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace bunstack::flow_test {
 namespace {
@@ -60,6 +63,43 @@ TEST_F(SaveNoticeTest, TheNoticeSpeaksThePlayersLanguage) {
     H().StepFrames(1);
     EXPECT_EQ(Notice().Text(), "지금은 진행 상황을 저장할 수 없어요.\n저장 파일에 쓸 수 없어요.");
 }
+
+class SaveNoticeLanguages : public SaveNoticeTest, public ::testing::WithParamInterface<engine::Language> {};
+
+// Lines the label's text takes at the notice's width beyond its own line breaks.
+int WrappedLines(engine::Label& label) {
+    const float width = label.MaxWidth();
+    const float wrapped = label.NaturalSize().y;
+    label.SetMaxWidth(0.0f);
+    const float unwrapped = label.NaturalSize().y;
+    label.SetMaxWidth(width);
+    return static_cast<int>(std::lround((wrapped - unwrapped) / static_cast<float>(label.FontSize())));
+}
+
+// A headline and a reason, each on one line of the notice, never a word left over.
+TEST_P(SaveNoticeLanguages, EachReasonFitsItsOwnLine) {
+    settings.language = GetParam();
+    BootPastLoading();
+    using Cause = PrefsFault::Cause;
+    for (const Cause cause : {Cause::DiskFull, Cause::ReadOnly, Cause::Busy, Cause::Io, Cause::Other}) {
+        Disk().FailWith(PrefsFault{cause, "detail"});
+        User().AddCoin(1);
+        H().StepFrames(1);
+        engine::Label& label = *H().Node("SaveNotice/Box/Text").GetComponent<engine::Label>();
+        EXPECT_EQ(WrappedLines(label), 0) << label.Text();
+        Disk().FailWith(std::nullopt);
+        H().StepSeconds(engine::PrefsRetry::RETRY_SECONDS + 0.1f);
+        EXPECT_EQ(WrappedLines(label), 0) << label.Text();
+        H().StepSeconds(UI_SaveNotice::FAULT_SECONDS);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SaveNoticeLanguages,
+                         ::testing::Values(engine::Language::English, engine::Language::Korean,
+                                           engine::Language::Japanese),
+                         [](const ::testing::TestParamInfo<engine::Language>& info) {
+                             return std::string(engine::LanguageName(info.param));
+                         });
 
 TEST_F(SaveNoticeTest, AFaultFromTheFirstWritesOfTheBootIsToldToo) {
     H();  // the harness, before anything is written
