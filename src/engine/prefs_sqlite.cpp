@@ -10,6 +10,7 @@
 #include <climits>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -95,6 +96,22 @@ std::variant<PrefsValue, std::string> DecodeValue(sqlite3_stmt* row) {
     return fmt::format("kind '{}' holding {}", kind, kTypeNames[type >= 1 && type <= 5 ? type : 0]);
 }
 
+// SQLite makes the journal's files with the store's permissions. Opened while
+// the store was read-only, they stay read-only after the player makes the
+// store writable again, and would keep refusing every write: they follow the
+// store once more.
+void MatchJournalPermissions(const std::filesystem::path& file) {
+    struct stat store {};
+    if (stat(file.c_str(), &store) != 0 || access(file.c_str(), W_OK) != 0) return;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::string companion = file.string() + suffix;
+        struct stat journal {};
+        if (stat(companion.c_str(), &journal) != 0) continue;
+        if ((journal.st_mode & 0777) != (store.st_mode & 0777))
+            chmod(companion.c_str(), store.st_mode & 0777);
+    }
+}
+
 void PrepareFolder(const std::filesystem::path& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -171,6 +188,7 @@ void SqlitePrefsSink::OpenAndLoad() {
 void SqlitePrefsSink::Connect(bool create) {
     if (!mConnection) {
         mConnection = std::make_unique<Connection>();
+        MatchJournalPermissions(mFile);
         try {
             mConnection->db = sqlite::Open(mFile, create);
         } catch (const std::runtime_error& error) {

@@ -46,8 +46,9 @@ protected:
         EXPECT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
         sqlite3_stmt* statement = nullptr;
         std::string out;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
-            sqlite3_step(statement) == SQLITE_ROW) {
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+            ADD_FAILURE() << sql << ": " << sqlite3_errmsg(db);
+        } else if (sqlite3_step(statement) == SQLITE_ROW) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
             out = text ? text : "";
         }
@@ -74,6 +75,7 @@ TEST_F(SqlitePrefsTest, ValuesAndKindsSurviveReopening) {
     EXPECT_EQ(prefs->GetFloat("EFFECT_VOLUME"), 0.8f);
     EXPECT_EQ(prefs->GetString("LanguageSaved"), "Korean");
     EXPECT_FALSE(prefs->HasKey("gone"));
+    prefs.reset();
     EXPECT_EQ(QueryText("PRAGMA journal_mode"), "wal");
     EXPECT_EQ(QueryText("SELECT kind FROM prefs WHERE key = 'EFFECT_VOLUME'"), "float");
 }
@@ -119,6 +121,7 @@ TEST_F(SqlitePrefsTest, SqlLookingKeysAndValuesAreStoredLiterally) {
     int n = 0;
     for (const std::string& key : keys) EXPECT_EQ(prefs->GetInt(key), ++n) << key;
     EXPECT_EQ(prefs->GetString("plain"), "'); DELETE FROM prefs; --");
+    prefs.reset();
     EXPECT_EQ(QueryText("SELECT count(*) FROM prefs"), "6");
 }
 
@@ -142,15 +145,16 @@ TEST_F(SqlitePrefsTest, ARowThatDoesNotHoldItsKindIsSetAsideBeforeAnythingReplac
     prefs->SetInt("coin", 6);  // a later set replaces the row, never the kept copy
     prefs->SetString("json", "{}");
     EXPECT_EQ(prefs->GetInt("coin"), 6);
+    prefs.reset();
     EXPECT_EQ(QueryText("SELECT value FROM prefs_set_aside WHERE key = 'coin' AND kind = 'int'"), "lots");
     EXPECT_EQ(QueryText("SELECT value FROM prefs_set_aside WHERE key = 'json' AND kind = 'strnig'"),
               "{\"mFoodbook\": []}");
     EXPECT_EQ(QueryText("SELECT count(*) FROM prefs_set_aside"), "2");
 
     // Kept rows are not set aside again at the next start.
-    prefs.reset();
     prefs = engine::OpenSqlitePrefs(File());
     EXPECT_EQ(prefs->GetString("json"), "{}");
+    prefs.reset();
     EXPECT_EQ(QueryText("SELECT count(*) FROM prefs_set_aside"), "2");
 }
 
@@ -196,7 +200,8 @@ TEST_F(SqlitePrefsTest, ARefusedWriteKeepsTheChangesInMemoryAndTheNextWriteTakes
         ASSERT_TRUE(prefs.Fault().has_value());
         EXPECT_EQ(prefs.Fault()->cause, engine::PrefsFault::Cause::Io) << prefs.Fault()->detail;
         EXPECT_EQ(heard.size(), 1u);
-        // What a restart now would find: the last change that was written.
+        // What a restart now would find: the last change that was written. (A
+        // refused write lets go of the file, so another reader can look.)
         EXPECT_EQ(QueryText("SELECT value FROM prefs WHERE key = 'coin'"), "5");
 
         limit.Lift();
@@ -242,10 +247,10 @@ class DamagedStoreTest : public SqlitePrefsTest, public ::testing::WithParamInte
 TEST_P(DamagedStoreTest, IsMovedAsideWithItsBytesAndAFreshStoreStarts) {
     const std::string damagedBytes = GetParam().damage(File());
 
-    engine::SqlitePrefs prefs(File());
+    auto prefs = std::make_unique<engine::SqlitePrefs>(File());
 
-    ASSERT_TRUE(prefs.MovedAside().has_value());
-    const fs::path moved = *prefs.MovedAside();
+    ASSERT_TRUE(prefs->MovedAside().has_value());
+    const fs::path moved = *prefs->MovedAside();
     EXPECT_EQ(moved.parent_path(), File().parent_path());
     EXPECT_TRUE(
         std::regex_match(moved.filename().string(), std::regex(R"(prefs\.sqlite3\.damaged-\d{8}T\d{6}Z)")))
@@ -255,8 +260,9 @@ TEST_P(DamagedStoreTest, IsMovedAsideWithItsBytesAndAFreshStoreStarts) {
                                             << damagedBytes.size() << " unchanged bytes";
     EXPECT_EQ(mLog.CountContaining("damaged"), 1u);
 
-    EXPECT_FALSE(prefs.HasKey("coin"));
-    prefs.SetInt("coin", 77);
+    EXPECT_FALSE(prefs->HasKey("coin"));
+    prefs->SetInt("coin", 77);
+    prefs.reset();
     engine::SqlitePrefs reopened(File());
     EXPECT_FALSE(reopened.MovedAside().has_value());
     EXPECT_EQ(reopened.GetInt("coin"), 77);
@@ -321,6 +327,29 @@ INSTANTIATE_TEST_SUITE_P(
                     DatabaseWith("CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value);"
                                  "CREATE TABLE prefs_set_aside(x)")}),
     [](const ::testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SqlitePrefsTest, AReadOnlyStoreKeepsItsChangesUntilItIsWritableAgain) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write into any file";
+    engine::OpenSqlitePrefs(File())->SetInt("coin", 5);
+    fs::permissions(File(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    {
+        engine::SqlitePrefs prefs(File());
+        EXPECT_EQ(prefs.GetInt("coin"), 5);
+        prefs.SetInt("coin", 6);
+        ASSERT_TRUE(prefs.Fault().has_value());
+        EXPECT_EQ(prefs.Fault()->cause, engine::PrefsFault::Cause::ReadOnly);
+        EXPECT_EQ(prefs.GetInt("coin"), 6);
+
+        // The journal files made while it was read-only follow it back.
+        fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
+        prefs.SetInt("best", 2);
+        EXPECT_FALSE(prefs.Fault().has_value());
+        EXPECT_FALSE(prefs.HasPending());
+    }
+    engine::SqlitePrefs reopened(File());
+    EXPECT_EQ(reopened.GetInt("coin"), 6);
+    EXPECT_EQ(reopened.GetInt("best"), 2);
+}
 
 TEST_F(SqlitePrefsTest, AnEmptyFileIsAnEmptyStoreNotDamage) {
     WriteBytes(File(), "");
