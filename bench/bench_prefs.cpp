@@ -43,34 +43,32 @@ void BM_SqlitePrefsSetInt(benchmark::State& state) {
 BENCHMARK(BM_SqlitePrefsSetInt)->UseRealTime();
 
 // A summon as the profile writes it: the coins, the character owned and the
-// one selected, as guarded "<value>:<tag>" texts, in one batch: one commit.
+// one selected, as guarded "<value>:<tag>" texts.
+void WritePurchase(engine::Prefs& prefs, int coin) {
+    static const std::string tag(64, 'a');
+    prefs.SetString("coin", std::to_string(coin) + ":" + tag);
+    prefs.SetString("unlockCh_7", "1:" + tag);
+    prefs.SetString("nowCh", "7:" + tag);
+}
+
+// In one batch: one commit, one sync.
 void BM_SqlitePrefsBatchedPurchase(benchmark::State& state) {
     ScratchFolder folder;
     auto prefs = engine::OpenSqlitePrefs(folder.Path() / "prefs.sqlite3");
-    const std::string tag(64, 'a');
     int coin = 1'000'000;
     for (auto _ : state) {
         const engine::PrefsBatch purchase(*prefs);
-        prefs->SetString("coin", std::to_string(coin -= 200) + ":" + tag);
-        prefs->SetString("unlockCh_7", "1:" + tag);
-        prefs->SetString("nowCh", "7:" + tag);
+        WritePurchase(*prefs, coin -= 200);
     }
-    benchmark::DoNotOptimize(coin);
 }
 BENCHMARK(BM_SqlitePrefsBatchedPurchase)->UseRealTime();
 
-// The same three changes written one by one, as before batches: three commits.
+// One by one, as before batches: three commits.
 void BM_SqlitePrefsUnbatchedPurchase(benchmark::State& state) {
     ScratchFolder folder;
     auto prefs = engine::OpenSqlitePrefs(folder.Path() / "prefs.sqlite3");
-    const std::string tag(64, 'a');
     int coin = 1'000'000;
-    for (auto _ : state) {
-        prefs->SetString("coin", std::to_string(coin -= 200) + ":" + tag);
-        prefs->SetString("unlockCh_7", "1:" + tag);
-        prefs->SetString("nowCh", "7:" + tag);
-    }
-    benchmark::DoNotOptimize(coin);
+    for (auto _ : state) WritePurchase(*prefs, coin -= 200);
 }
 BENCHMARK(BM_SqlitePrefsUnbatchedPurchase)->UseRealTime();
 

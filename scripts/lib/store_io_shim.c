@@ -96,31 +96,46 @@ typedef int (*sync_fn)(int);
     static type real_##name;        \
     if (!real_##name) real_##name = (type)dlsym(RTLD_NEXT, #name)
 
-ssize_t write(int fd, const void* buffer, size_t count) {
+/* One write as the caller asked for it, to be put down whole or in part. */
+struct write_call {
+    enum { PLAIN, AT, AT64 } how;
+    int fd;
+    const void* buffer;
+    off64_t offset;
+};
+
+static ssize_t put(const struct write_call* call, size_t count) {
     REAL(write, write_fn);
-    const ssize_t cut = before_write(fd, count);
-    if (cut < 0) return real_write(fd, buffer, count);
-    if (cut > 0) real_write(fd, buffer, (size_t)cut);
+    REAL(pwrite, pwrite_fn);
+    REAL(pwrite64, pwrite64_fn);
+    switch (call->how) {
+        case PLAIN: return real_write(call->fd, call->buffer, count);
+        case AT: return real_pwrite(call->fd, call->buffer, count, (off_t)call->offset);
+        default: return real_pwrite64(call->fd, call->buffer, count, call->offset);
+    }
+}
+
+static ssize_t counted(const struct write_call* call, size_t count) {
+    const ssize_t cut = before_write(call->fd, count);
+    if (cut < 0) return put(call, count);
+    if (cut > 0) put(call, (size_t)cut);
     die();
     return -1;
+}
+
+ssize_t write(int fd, const void* buffer, size_t count) {
+    const struct write_call call = {PLAIN, fd, buffer, 0};
+    return counted(&call, count);
 }
 
 ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset) {
-    REAL(pwrite, pwrite_fn);
-    const ssize_t cut = before_write(fd, count);
-    if (cut < 0) return real_pwrite(fd, buffer, count, offset);
-    if (cut > 0) real_pwrite(fd, buffer, (size_t)cut, offset);
-    die();
-    return -1;
+    const struct write_call call = {AT, fd, buffer, offset};
+    return counted(&call, count);
 }
 
 ssize_t pwrite64(int fd, const void* buffer, size_t count, off64_t offset) {
-    REAL(pwrite64, pwrite64_fn);
-    const ssize_t cut = before_write(fd, count);
-    if (cut < 0) return real_pwrite64(fd, buffer, count, offset);
-    if (cut > 0) real_pwrite64(fd, buffer, (size_t)cut, offset);
-    die();
-    return -1;
+    const struct write_call call = {AT64, fd, buffer, offset};
+    return counted(&call, count);
 }
 
 int fsync(int fd) {
@@ -136,32 +151,32 @@ int fdatasync(int fd) {
 }
 
 /* The game's log lines: the moment the trigger text goes by arms the kill. */
-static void watch_line(const char* format, va_list args) {
-    if (g_armed) return;
-    char text[2048];
-    vsnprintf(text, sizeof text, format, args);
-    if (strstr(text, g_after)) g_armed = 1;
+static int watched(FILE* stream, const char* format, va_list args) {
+    if (!g_armed) {
+        char text[2048];
+        va_list copy;
+        va_copy(copy, args);
+        vsnprintf(text, sizeof text, format, copy);
+        va_end(copy);
+        if (strstr(text, g_after)) g_armed = 1;
+    }
+    return vfprintf(stream, format, args);
 }
 
 int fprintf(FILE* stream, const char* format, ...) {
-    va_list args, copy;
+    va_list args;
     va_start(args, format);
-    va_copy(copy, args);
-    watch_line(format, copy);
-    va_end(copy);
-    const int written = vfprintf(stream, format, args);
+    const int written = watched(stream, format, args);
     va_end(args);
     return written;
 }
 
+/* What a fortified build calls in its place. */
 int __fprintf_chk(FILE* stream, int flag, const char* format, ...) {
     (void)flag;
-    va_list args, copy;
+    va_list args;
     va_start(args, format);
-    va_copy(copy, args);
-    watch_line(format, copy);
-    va_end(copy);
-    const int written = vfprintf(stream, format, args);
+    const int written = watched(stream, format, args);
     va_end(args);
     return written;
 }
