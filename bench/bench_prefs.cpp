@@ -42,6 +42,36 @@ void BM_SqlitePrefsSetInt(benchmark::State& state) {
 }
 BENCHMARK(BM_SqlitePrefsSetInt)->UseRealTime();
 
+// A summon as the profile writes it: the coins, the character owned and the
+// one selected, as guarded "<value>:<tag>" texts.
+void WritePurchase(engine::Prefs& prefs, int coin) {
+    static const std::string tag(64, 'a');
+    prefs.SetString("coin", std::to_string(coin) + ":" + tag);
+    prefs.SetString("unlockCh_7", "1:" + tag);
+    prefs.SetString("nowCh", "7:" + tag);
+}
+
+// In one batch: one commit, one sync.
+void BM_SqlitePrefsBatchedPurchase(benchmark::State& state) {
+    ScratchFolder folder;
+    auto prefs = engine::OpenSqlitePrefs(folder.Path() / "prefs.sqlite3");
+    int coin = 1'000'000;
+    for (auto _ : state) {
+        const engine::PrefsBatch purchase(*prefs);
+        WritePurchase(*prefs, coin -= 200);
+    }
+}
+BENCHMARK(BM_SqlitePrefsBatchedPurchase)->UseRealTime();
+
+// One by one, as before batches: three commits.
+void BM_SqlitePrefsUnbatchedPurchase(benchmark::State& state) {
+    ScratchFolder folder;
+    auto prefs = engine::OpenSqlitePrefs(folder.Path() / "prefs.sqlite3");
+    int coin = 1'000'000;
+    for (auto _ : state) WritePurchase(*prefs, coin -= 200);
+}
+BENCHMARK(BM_SqlitePrefsUnbatchedPurchase)->UseRealTime();
+
 void BM_SqlitePrefsGetInt(benchmark::State& state) {
     ScratchFolder folder;
     auto prefs = engine::OpenSqlitePrefs(folder.Path() / "prefs.sqlite3");

@@ -174,6 +174,13 @@ std::vector<FlagSpec> MakeFlags() {
              o.autoplaySkill = static_cast<float>(*s);
              return std::nullopt;
          }},
+        {"--autoplay-errands", "", "off",
+         "the built-in player also summons characters and saves custom burgers when the profile allows",
+         [](Options& o, std::string_view) -> Apply {
+             o.autoplay = true;
+             o.autoplayErrands = true;
+             return std::nullopt;
+         }},
         {"--monkey", "", "off",
          "random presses, releases, drags and back keys on every screen, around the built-in player",
          [](Options& o, std::string_view) -> Apply {

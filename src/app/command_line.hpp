@@ -34,6 +34,7 @@ struct Options {
     bool autoplay = false;                // a built-in player takes the taps
     std::optional<std::uint64_t> autoplayGames;  // quit after this many game overs
     float autoplaySkill = 0.7f;           // 0 slow and clumsy .. 1 quick and sure
+    bool autoplayErrands = false;         // the built-in player also summons and saves burgers
     bool monkey = false;                  // random gestures around the built-in player
     std::optional<float> maxGameSeconds;  // quit after this much game time
 };

@@ -7,9 +7,11 @@
 #include "app/build_failure_stop.hpp"
 #include "app/command_line.hpp"
 #include "app/play_drivers.hpp"
+#include "app/profile_lock.hpp"
 #include "core/instance_registry.hpp"
 #include "core/version.hpp"
 #include "engine/backend/sdl/sdl_backend.hpp"
+#include "engine/backend/sdl/sdl_message_box.hpp"
 #include "engine/log.hpp"
 #include "engine/platform.hpp"
 #include "engine/prefs.hpp"
@@ -56,6 +58,13 @@ int Run(const Options& options, const char* argv0, const SceneRegistration& regi
     }
     if (auto prepared = PrepareDataDir(dataDir); std::holds_alternative<std::string>(prepared))
         return Fail(std::get<std::string>(prepared));
+    // Held until the store has closed: declared before everything that writes to the folder.
+    auto lock = ProfileLock::Acquire(dataDir);
+    if (auto* refusal = std::get_if<std::string>(&lock)) {
+        // Someone who double-clicked the icon sees why nothing opened.
+        if (!options.headless) engine::ShowSdlErrorBox("Bunstack", *refusal);
+        return Fail(*refusal);
+    }
 
     const fs::path assets = AssetsDir(ExecutablePath(argv0), env);
     if (auto checked = CheckAssets(assets); std::holds_alternative<std::string>(checked))

@@ -3,6 +3,7 @@
 #include "app/app_loop.hpp"
 #include "app/autoplay_player.hpp"
 #include "app/command_line.hpp"
+#include "app/errand_player.hpp"
 #include "app/finger.hpp"
 #include "app/monkey_player.hpp"
 #include "app/player_view.hpp"
@@ -27,6 +28,8 @@ PlayDrivers::PlayDrivers(engine::Runtime& runtime, const Options& options, std::
                                                seed ^ kPlayerStream);
     if (options.monkey)
         mMonkey = std::make_unique<MonkeyPlayer>(world, *mView, *mFinger, *mPlayer, seed ^ kMonkeyStream);
+    else if (options.autoplayErrands)
+        mErrands = std::make_unique<ErrandPlayer>(world, *mView, *mFinger, *mPlayer);
 }
 
 PlayDrivers::~PlayDrivers() = default;
@@ -34,6 +37,8 @@ PlayDrivers::~PlayDrivers() = default;
 void PlayDrivers::Attach(AppLoop& loop) {
     if (mMonkey)
         loop.AddHook(*mMonkey);
+    else if (mErrands)
+        loop.AddHook(*mErrands);
     else if (mPlayer)
         loop.AddHook(*mPlayer);
     loop.AddHook(mTally);

@@ -13,6 +13,7 @@ namespace bunstack {
 
 class AppLoop;
 class AutoplayPlayer;
+class ErrandPlayer;
 class Finger;
 class MonkeyPlayer;
 class PlayerView;
@@ -20,7 +21,8 @@ struct Options;
 
 // What the command line puts around the game's frames: the tally of games
 // for the report and, with --autoplay or --monkey, the built-in player and
-// its finger. Attach hooks them to a loop; they must outlive its Run.
+// its finger (and its errands, with --autoplay-errands). Attach hooks them to a loop; they must outlive its
+// Run.
 class PlayDrivers {
 public:
     // seed: the run's seed, from which the players draw their own.
@@ -41,6 +43,7 @@ private:
     std::unique_ptr<PlayerView> mView;  // shared by the players
     std::unique_ptr<AutoplayPlayer> mPlayer;
     std::unique_ptr<MonkeyPlayer> mMonkey;
+    std::unique_ptr<ErrandPlayer> mErrands;
 };
 
 }  // namespace bunstack

@@ -7,6 +7,7 @@
 #include "core/text_keys.hpp"
 #include "data/hard_data.hpp"
 #include "data/pref_keys.hpp"
+#include "data/saturating.hpp"
 #include "data/user_data.hpp"
 #include "engine/localization.hpp"
 #include "engine/node.hpp"
@@ -290,8 +291,12 @@ void Scene_BurgerDrops::CoinEffect(float x, float y, int coin) {
 // --- Taps -------------------------------------------------------------------
 
 void Scene_BurgerDrops::PayCoins(int coins) {
-    if (UserData* user = UserData::instance()) user->SetCoin(user->coin() + coins);
-    SetCumulativeCoin(cumulativeCoin() + coins);
+    if (UserData* user = UserData::instance()) {
+        // The coins and the lobby's tally of them: one write.
+        const auto write = user->Batch();
+        user->AddCoin(coins);
+        SetCumulativeCoin(SaturatingAdd(cumulativeCoin(), coins));
+    }
     if (GameCenter* center = GameCenter::instance())
         center->CheckAndReportAchived(GameCenter::Achievement::LobbyCoins);
     RefreshFront();
@@ -364,7 +369,7 @@ void Scene_BurgerDrops::AdsResultTrueCallback() {
     if (GM* gm = GM::instance()) gm->SetDropAdsTimer(0.0f);
     const int reward = HardData::getAdsCoin();
     // A video's coins are not won by tapping: they do not count towards the lobby total.
-    if (UserData* user = UserData::instance()) user->SetCoin(user->coin() + reward);
+    if (UserData* user = UserData::instance()) user->AddCoin(reward);
     RefreshFront();
     if (const engine::Node* token = mAds.Get()) CoinEffect(token->position.x, token->position.y, reward);
     ResetToken();

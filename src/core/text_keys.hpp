@@ -160,6 +160,16 @@ inline constexpr std::string_view kExitQuestion = "Exit_Question";
 inline constexpr std::string_view kExitYes = "Exit_Yes";
 inline constexpr std::string_view kExitNo = "Exit_No";
 
+// The notice that the profile cannot reach the disk (a headline over one reason), and that it
+// does again.
+inline constexpr std::string_view kSaveCannotSave = "Save_CannotSave";
+inline constexpr std::string_view kSaveReasonDiskFull = "Save_ReasonDiskFull";
+inline constexpr std::string_view kSaveReasonReadOnly = "Save_ReasonReadOnly";
+inline constexpr std::string_view kSaveReasonBusy = "Save_ReasonBusy";
+inline constexpr std::string_view kSaveReasonIo = "Save_ReasonIo";
+inline constexpr std::string_view kSaveReasonOther = "Save_ReasonOther";
+inline constexpr std::string_view kSaveSavedAgain = "Save_SavedAgain";
+
 // Screens of the desktop house-ad network. Ads_RewardIn: {0} = seconds left.
 inline constexpr std::string_view kAdsLabel = "Ads_Label";
 inline constexpr std::string_view kAdsBanner = "Ads_Banner";
@@ -307,6 +317,13 @@ inline constexpr std::array kAllCaptionKeys = {
     kExitQuestion,
     kExitYes,
     kExitNo,
+    kSaveCannotSave,
+    kSaveReasonDiskFull,
+    kSaveReasonReadOnly,
+    kSaveReasonBusy,
+    kSaveReasonIo,
+    kSaveReasonOther,
+    kSaveSavedAgain,
     kAdsLabel,
     kAdsBanner,
     kAdsInterstitial,

@@ -37,6 +37,10 @@ public:
     // A save document that could not be read is kept here before anything
     // else is saved.
     static constexpr std::string_view UNREADABLE_DOCUMENT = "json.unreadable";
+    // First unlocks since the document was last written (UnlockJournal), and
+    // where a journal that could not be read is kept.
+    static constexpr std::string_view UNLOCK_JOURNAL = "json.unlocks";
+    static constexpr std::string_view UNREADABLE_UNLOCK_JOURNAL = "json.unlocks.unreadable";
 
     // Guarded.
     static IntPref Best() { return {"best", PrefStore::Guarded, 0}; }

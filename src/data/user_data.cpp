@@ -1,11 +1,14 @@
 #include "data/user_data.hpp"
 
 #include "data/design_tables.hpp"
+#include "data/saturating.hpp"
 #include "data/save_document.hpp"
 #include "data/save_repair.hpp"
+#include "data/unlock_journal.hpp"
 #include "data/user_data_component.hpp"
 #include "engine/log.hpp"
 #include "engine/prefs.hpp"
+#include "engine/prefs_side_copy.hpp"
 #include "engine/random.hpp"
 
 #include <algorithm>
@@ -56,6 +59,10 @@ UserData* UserData::instance() {
 
 // Save document -----------------------------------------------------------------
 
+engine::PrefsBatch UserData::Batch() const {
+    return engine::PrefsBatch(mValues.Plain());
+}
+
 void UserData::Load() {
     const StoredDocument stored = ReadStoredDocument(mValues.Plain());
     const bool firstRun = stored.text.empty();
@@ -63,10 +70,14 @@ void UserData::Load() {
     mLoadReport = {};
     if (!stored.isText) {
         mLoadReport.AddProblem("(document)", "stored as a number, not text");
+    } else if (stored.text.size() > MAX_DOCUMENT_BYTES) {
+        mLoadReport.AddProblem("(document)",
+                               std::to_string(stored.text.size()) + " bytes, more than a profile holds");
     } else {
         mLoadReport = SaveDocument::Overlay(stored.text, mSaveData);
     }
 
+    const auto batch = Batch();
     if (firstRun) {
         SetChUnlock(0);
         SetChPlayed(0);
@@ -75,29 +86,49 @@ void UserData::Load() {
     SaveRepair::Repair(mSaveData, mLoadReport);
 
     if (mLoadReport.unreadable) {
-        KeepUnreadable(stored.text);
+        KeepUnreadable(PrefKeys::UNREADABLE_DOCUMENT, stored.text);
         for (const std::string& problem : mLoadReport.problems)
             engine::LogWarning("save document: {}", problem);
     }
     for (const std::string& repair : mLoadReport.repairs)
         engine::LogWarning("save document repaired: {}", repair);
+    LoadUnlockJournal();
 }
 
-void UserData::KeepUnreadable(const std::string& text) {
+void UserData::LoadUnlockJournal() {
+    const engine::Prefs& prefs = mValues.Plain();
+    if (!prefs.HasKey(PrefKeys::UNLOCK_JOURNAL)) return;
+    const std::string journal = prefs.GetString(PrefKeys::UNLOCK_JOURNAL);
+    DocumentReport report;
+    if (prefs.KindOf(PrefKeys::UNLOCK_JOURNAL) != engine::Prefs::Kind::String) {
+        report.AddProblem("(unlocks)", "not text");
+    } else {
+        UnlockJournal::Apply(journal, mSaveData, report);
+    }
+    if (!report.unreadable) return;
+    for (const std::string& problem : report.problems) engine::LogWarning("food book unlocks: {}", problem);
+    if (const auto raw = engine::ReadStored(prefs, PrefKeys::UNLOCK_JOURNAL)) {
+        const std::string kept =
+            engine::KeepSideCopy(mValues.Plain(), PrefKeys::UNREADABLE_UNLOCK_JOURNAL, *raw);
+        engine::LogWarning("food book unlocks could not all be read; the stored text is kept under \"{}\"",
+                           kept);
+    }
+}
+
+void UserData::KeepUnreadable(std::string_view key, const std::string& text) {
     // An earlier unreadable copy that differs is not overwritten: the newer
     // one goes under the first free numbered key.
-    engine::Prefs& prefs = mValues.Plain();
-    std::string key(PrefKeys::UNREADABLE_DOCUMENT);
-    for (int n = 1; prefs.HasKey(key) && prefs.GetString(key) != text; ++n) {
-        key = std::string(PrefKeys::UNREADABLE_DOCUMENT) + "." + std::to_string(n);
-    }
-    prefs.SetString(key, text);
+    const std::string kept = engine::KeepSideCopy(mValues.Plain(), key, text);
     engine::LogWarning("save document could not be read; its text ({} bytes) is kept under \"{}\"",
-                       text.size(), key);
+                       text.size(), kept);
 }
 
 void UserData::Save() {
-    mValues.Plain().SetString(PrefKeys::SAVE_DOCUMENT, SaveDocument::Write(mSaveData));
+    engine::Prefs& prefs = mValues.Plain();
+    const auto batch = Batch();
+    prefs.SetString(PrefKeys::SAVE_DOCUMENT, SaveDocument::Write(mSaveData));
+    // The document now holds every unlock the journal listed.
+    prefs.DeleteKey(PrefKeys::UNLOCK_JOURNAL);
 }
 
 // Keyed values ----------------------------------------------------------------------
@@ -107,6 +138,9 @@ int UserData::coin() const {
 }
 void UserData::SetCoin(int value) {
     mValues.Set(PrefKeys::Coin(), value);
+}
+void UserData::AddCoin(int amount) {
+    SetCoin(SaturatingAdd(coin(), amount));
 }
 int UserData::bestScore() const {
     return mValues.Get(PrefKeys::Best());
@@ -162,6 +196,9 @@ bool UserData::Summon_NewHero(bool& isNewHero, int& newCharacter) {
     const int price = DesignTables::gotchaCoin();
     const int coins = coin();
     if (coins < price) return false;
+    // Paid, drawn, owned and selected together: a kill or a full disk
+    // leaves the purchase whole or not made.
+    const auto purchase = Batch();
     SetCoin(coins - price);
     // The starter character is never drawn; owned ones can be drawn again.
     const int drawn = mRandom.Range(1, CHARACTER_MAX);
@@ -190,13 +227,17 @@ void UserData::Unlock_FoodBook(FOOD_TYPE type, int index) {
     const auto i = static_cast<std::size_t>(index);
     if (food.isUnlocked[i]) return;
     food.isUnlocked[i] = true;
+    const auto batch = Batch();
     // Top buns share their entry with the bottom bun, so they never count as new.
     if (type == FOOD_TYPE::Top) {
         food.isClicked[i] = true;
     } else {
         SetNew_FoodBook(true);
     }
-    Save();
+    // A few bytes on disk instead of the whole document; the next save takes it in.
+    engine::Prefs& prefs = mValues.Plain();
+    prefs.SetString(PrefKeys::UNLOCK_JOURNAL,
+                    UnlockJournal::Append(prefs.GetString(PrefKeys::UNLOCK_JOURNAL), type, index));
 }
 
 void UserData::Clicked_FoodBook(FOOD_TYPE type, int index) {
@@ -237,6 +278,7 @@ void UserData::Register_MyBurger(std::vector<BurgerInfo> registerBurger, std::st
     burger.title = std::move(title);
     burger.isReplayed = false;
     list.push_back(std::move(burger));
+    const auto batch = Batch();
     SetNew_MyBurger(true);
     Save();
 }
@@ -255,6 +297,7 @@ void UserData::Set_Replayed_MyBurger(int index) {
     auto& list = mSaveData.mReplayMyBurger;
     if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return;
     ReplayBurger& burger = list[static_cast<std::size_t>(index)];
+    const auto batch = Batch();
     if (!burger.isReplayed) {
         burger.isReplayed = true;
         Save();

@@ -5,6 +5,7 @@
 #include "data/document_report.hpp"
 #include "data/keyed_values.hpp"
 #include "data/save_data.hpp"
+#include "engine/prefs.hpp"
 
 #include <functional>
 #include <string>
@@ -12,7 +13,6 @@
 #include <vector>
 
 namespace engine {
-class Prefs;
 class Random;
 }  // namespace engine
 namespace platform {
@@ -23,8 +23,10 @@ namespace bunstack {
 
 // The player's profile: the save document (food book, saved custom burgers,
 // best burger) under "json" in the plain store, and the keyed values in their
-// stores. Every change is written at once. Usable without any scene; the
-// UserDataComponent wraps it for the game.
+// stores. Every change is written at once; the changes of one player action
+// (a summon, a saved burger, a game's end) are written together, so the disk
+// holds all of them or none. Usable without any scene; the UserDataComponent
+// wraps it for the game.
 class UserData {
 public:
     static constexpr int CHARACTER_MAX = bunstack::CHARACTER_MAX;
@@ -42,11 +44,19 @@ public:
 
     SaveData mSaveData;
 
+    // A document larger than this is not read (it could take minutes and
+    // gigabytes); it is kept aside as unreadable.
+    static constexpr std::size_t MAX_DOCUMENT_BYTES = std::size_t{4} * 1024 * 1024;
+
+    // Changes made while the batch lives reach the disk together.
+    [[nodiscard]] engine::PrefsBatch Batch() const;
+
     // Save document ----------------------------------------------------
-    // Reads "json" once at start. A first run (no document) owns and has
-    // played character 0. A document that cannot be read is kept under
-    // "json.unreadable" before anything else is saved; whatever of it could
-    // be read is kept, and every value is put back in range.
+    // Reads "json" once at start, then the unlocks made since it was
+    // written. A first run (no document) owns and has played character 0.
+    // A document that cannot be read is kept under "json.unreadable" before
+    // anything else is saved; whatever of it could be read is kept, and
+    // every value is put back in range.
     void Load();
     void Save();
     const DocumentReport& LastLoadReport() const { return mLoadReport; }
@@ -54,6 +64,8 @@ public:
     // Keyed values -------------------------------------------------------
     int coin() const;
     void SetCoin(int value);
+    // Adds coins, stopping at the most an int holds.
+    void AddCoin(int amount);
     int bestScore() const;
     void SetBestScore(int value);
     bool Renew_BestScore(int score);
@@ -113,7 +125,8 @@ public:
 
 private:
     FoodInfo& FoodEntry(FOOD_TYPE type, int index, std::string_view operation);
-    void KeepUnreadable(const std::string& text);
+    void LoadUnlockJournal();
+    void KeepUnreadable(std::string_view key, const std::string& text);
 
     KeyedValues mValues;
     engine::Random& mRandom;

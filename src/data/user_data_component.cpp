@@ -1,6 +1,7 @@
 #include "data/user_data_component.hpp"
 
 #include "core/persistent.hpp"
+#include "data/ui_save_notice.hpp"
 #include "engine/world.hpp"
 #include "platform/masking/guarded_prefs.hpp"
 
@@ -18,6 +19,7 @@ void UserDataComponent::Awake() {
     const engine::Services& services = GetWorld().GetServices();
     mGuarded = std::make_unique<platform::GuardedPrefs>(services.GetPrefs(), mGuardKey);
     mProfile = std::make_unique<UserData>(services.GetPrefs(), *mGuarded, services.GetRandom());
+    UI_SaveNotice::Ensure(GetWorld());
 }
 
 }  // namespace bunstack

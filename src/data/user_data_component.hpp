@@ -17,7 +17,8 @@ namespace bunstack {
 
 // The boot scene's persistent holder of the player profile. It opens the
 // guarded store over the world's preference store with the deployment's guard
-// key (deployment.json member GUARD_KEY_POINTER) when it awakes.
+// key (deployment.json member GUARD_KEY_POINTER) when it awakes, and puts up
+// the notice that tells the player when their progress cannot be saved.
 class UserDataComponent : public engine::Component, public Singleton<UserDataComponent> {
 public:
     static constexpr std::string_view GUARD_KEY_POINTER = "/guard_key";

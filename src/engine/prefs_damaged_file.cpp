@@ -47,7 +47,7 @@ void RenameOrThrow(const std::filesystem::path& from, const std::filesystem::pat
 
 }  // namespace
 
-std::filesystem::path MoveDamagedPrefsAside(const std::filesystem::path& file,
+std::filesystem::path MoveDamagedFileAside(const std::filesystem::path& file,
                                             std::chrono::system_clock::time_point now) {
     const std::string base = ".damaged-" + UtcStamp(now);
     std::filesystem::path target = WithSuffix(file, base);

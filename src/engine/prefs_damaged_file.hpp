@@ -9,7 +9,7 @@ namespace engine {
 // "<name>.damaged-<UTC time>" (plus the same companions), picking a new name
 // rather than overwriting an earlier one. Returns the new main file path.
 // Throws std::runtime_error naming the file when a rename fails.
-std::filesystem::path MoveDamagedPrefsAside(const std::filesystem::path& file,
+std::filesystem::path MoveDamagedFileAside(const std::filesystem::path& file,
                                             std::chrono::system_clock::time_point now);
 
 }  // namespace engine

@@ -1,41 +1,34 @@
 #pragma once
 
-#include "engine/prefs.hpp"
+#include "engine/prefs_sink.hpp"
+#include "engine/prefs_values.hpp"
 
-#include <map>
-#include <variant>
+#include <cstddef>
+#include <optional>
 
 namespace engine {
 
-// Keys and values held in memory only. Also the read cache of the SQLite store.
-class MemoryPrefs final : public Prefs {
+// A sink that keeps what it was given in memory: the store behind
+// MakeMemoryPrefs, and, told to fail, the stand-in for a full or read-only
+// disk in tests.
+class MemoryPrefsSink final : public PrefsSink {
 public:
-    using Value = std::variant<int, float, std::string>;
+    void Write(const PrefsChanges& changes) override;
 
-    bool HasKey(std::string_view key) const override;
-    std::optional<Kind> KindOf(std::string_view key) const override;
+    // Every later write fails with this fault until it is cleared.
+    void FailWith(std::optional<PrefsFault> fault) { mFailure = std::move(fault); }
 
-    int GetInt(std::string_view key, int fallback = 0) const override;
-    float GetFloat(std::string_view key, float fallback = 0.0f) const override;
-    std::string GetString(std::string_view key, std::string_view fallback = {}) const override;
-
-    void SetInt(std::string_view key, int value) override;
-    void SetFloat(std::string_view key, float value) override;
-    void SetString(std::string_view key, std::string_view value) override;
-
-    void DeleteKey(std::string_view key) override;
-    void DeleteAll() override;
-
-    void Set(std::string_view key, Value value);
-    // NaN has no durable form in every store, so no store takes it.
-    static void CheckStorable(std::string_view key, const Value& value);
-    std::size_t Size() const { return mValues.size(); }
+    // What a restart would find.
+    const PrefsValues& Durable() const { return mDurable; }
+    // Writes taken, and writes refused.
+    std::size_t Writes() const { return mWrites; }
+    std::size_t Refusals() const { return mRefusals; }
 
 private:
-    template <typename T>
-    const T* Find(std::string_view key) const;
-
-    std::map<std::string, Value, std::less<>> mValues;
+    PrefsValues mDurable;
+    std::optional<PrefsFault> mFailure;
+    std::size_t mWrites = 0;
+    std::size_t mRefusals = 0;
 };
 
 }  // namespace engine

@@ -1,56 +1,69 @@
 #pragma once
 
-#include "engine/prefs.hpp"
-#include "engine/prefs_memory.hpp"
+#include "engine/prefs_sink.hpp"
+#include "engine/prefs_store.hpp"
 
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace engine {
 
-// The preference store in one SQLite file. Reads come from a cache filled at
-// open; every set is one committed statement before it returns (WAL journal,
-// synchronous=FULL), so a value survives a killed process or a power cut.
-class SqlitePrefs final : public Prefs {
+// The preferences in one SQLite file, table prefs(key TEXT PRIMARY KEY, kind
+// TEXT NOT NULL, value). Every write is one transaction, synced before it
+// returns (WAL journal, synchronous=FULL), so a killed process or a power cut
+// keeps all of it or none of it.
+//
+// A row that does not hold what its kind says (hand-edited, written by
+// something else) is set aside as it is, into prefs_set_aside, before any
+// write may replace it, and reads as missing.
+class SqlitePrefsSink final : public PrefsSink {
 public:
-    explicit SqlitePrefs(std::filesystem::path file);
-    ~SqlitePrefs() override;
-    SqlitePrefs(const SqlitePrefs&) = delete;
-    SqlitePrefs& operator=(const SqlitePrefs&) = delete;
+    // Opens the file, moving a damaged one aside. Throws std::runtime_error
+    // when the folder cannot be written or the file cannot be read.
+    explicit SqlitePrefsSink(std::filesystem::path file);
+    ~SqlitePrefsSink() override;
+    SqlitePrefsSink(const SqlitePrefsSink&) = delete;
+    SqlitePrefsSink& operator=(const SqlitePrefsSink&) = delete;
 
-    bool HasKey(std::string_view key) const override { return mCache.HasKey(key); }
-    std::optional<Kind> KindOf(std::string_view key) const override { return mCache.KindOf(key); }
-
-    int GetInt(std::string_view key, int fallback = 0) const override { return mCache.GetInt(key, fallback); }
-    float GetFloat(std::string_view key, float fallback = 0.0f) const override {
-        return mCache.GetFloat(key, fallback);
-    }
-    std::string GetString(std::string_view key, std::string_view fallback = {}) const override {
-        return mCache.GetString(key, fallback);
-    }
-
-    void SetInt(std::string_view key, int value) override;
-    void SetFloat(std::string_view key, float value) override;
-    void SetString(std::string_view key, std::string_view value) override;
-
-    void DeleteKey(std::string_view key) override;
-    void DeleteAll() override;
+    // The values found at open (once).
+    PrefsValues TakeLoaded() { return std::move(mLoaded); }
+    void Write(const PrefsChanges& changes) override;
 
     const std::filesystem::path& File() const { return mFile; }
-    // Where a damaged file found at open was moved, if one was.
     const std::optional<std::filesystem::path>& MovedAside() const { return mMovedAside; }
 
 private:
     struct Connection;
+    struct SetAside {
+        std::string key;
+        std::string reason;
+    };
 
-    static std::unique_ptr<Connection> OpenConnection(const std::filesystem::path& file, MemoryPrefs& cache);
-    void Write(std::string_view key, MemoryPrefs::Value value);
+    void OpenAndLoad();
+    void Connect(bool create);
+    void Transaction(const PrefsChanges& changes);
 
     std::filesystem::path mFile;
     std::optional<std::filesystem::path> mMovedAside;
-    std::unique_ptr<Connection> mDb;
-    MemoryPrefs mCache;
+    std::unique_ptr<Connection> mConnection;  // null until writes can be tried
+    PrefsValues mLoaded;
+    std::vector<SetAside> mSetAside;  // undecodable rows not yet moved
+};
+
+// The store over SqlitePrefsSink.
+class SqlitePrefs final : public PrefsStore {
+public:
+    explicit SqlitePrefs(const std::filesystem::path& file);
+
+    const std::filesystem::path& File() const { return mSink.File(); }
+    // Where a damaged file found at open was moved, if one was.
+    const std::optional<std::filesystem::path>& MovedAside() const { return mSink.MovedAside(); }
+
+private:
+    SqlitePrefsSink& mSink;
 };
 
 }  // namespace engine

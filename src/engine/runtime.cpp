@@ -152,6 +152,7 @@ bool Runtime::Frame(float dtSeconds) {
     mTimedRender->SetDrawing(mLastDrawn);
     mAudio->Update();
     mWorld->Tick(dtSeconds);
+    mPrefsRetry.Frame(*mPrefs, dtSeconds);
     if (mInput->WantsTextInput() != mTextInput) {
         mTextInput = mInput->WantsTextInput();
         mBackend.events->SetTextInputActive(mTextInput);

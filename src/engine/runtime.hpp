@@ -2,6 +2,7 @@
 
 #include "engine/backend/backend.hpp"
 #include "engine/localization_language.hpp"
+#include "engine/prefs_retry.hpp"
 #include "engine/services.hpp"
 
 #include <chrono>
@@ -52,10 +53,10 @@ public:
     Runtime& operator=(const Runtime&) = delete;
 
     // One frame: OS events into the input queue, audio loading, then the
-    // world's tick (input dispatch, updates, sequences, render, end of frame).
-    // While the window is hidden or minimised the world still ticks but its
-    // frame is not drawn. Returns false once the window was closed or the
-    // game asked to quit.
+    // world's tick (input dispatch, updates, sequences, render, end of frame),
+    // and another try at preferences the disk refused. While the window is
+    // hidden or minimised the world still ticks but its frame is not drawn.
+    // Returns false once the window was closed or the game asked to quit.
     bool Frame(float dtSeconds);
     FrameTimes LastFrameTimes() const { return mLastTimes; }
     // Whether the last frame was drawn (the window could be seen).
@@ -97,6 +98,7 @@ private:
     std::unique_ptr<World> mWorld;  // last: it goes first, while its services still exist
     FrameTimes mLastTimes;
     bool mLastDrawn = true;
+    PrefsRetry mPrefsRetry;
     bool mTextInput = false;
 };
 

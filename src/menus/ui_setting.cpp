@@ -92,6 +92,7 @@ void UI_Setting::OnClick_Skip() {
     PlayClick();
     UserData* user = UserData::instance();
     if (!user) return;
+    const auto write = user->Batch();  // the badge's flag and the switch: one write
     if (!user->clicked_Skip()) {
         user->SetIsClickedSkip(true);
         if (Scene_Main* lobby = Scene_Main::instance())

@@ -8,6 +8,7 @@
 #include "data/hard_data.hpp"
 #include "data/user_data.hpp"
 #include "engine/node.hpp"
+#include "engine/prefs.hpp"
 #include "engine/random.hpp"
 #include "engine/services.hpp"
 #include "engine/tween/tween_color.hpp"
@@ -27,6 +28,7 @@
 #include "sound/sound_manager.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -322,6 +324,8 @@ engine::Sequence Scene_Play::Play_TileMatch() {
     if (!mIsNowPlaying) co_return;
     const int cur = mModel->nowMatchIndex();
     const BurgerInfo layer = mModel->burger()[static_cast<std::size_t>(cur)];
+    // The layer's first unlock and, on the last layer, the burger's pay: one write.
+    std::optional<engine::PrefsBatch> write(std::in_place, GetWorld().GetServices().GetPrefs());
     if (UserData* user = UserData::instance()) user->Unlock_FoodBook(layer.type, layer.index);
     mNowTime = std::min(mNowTime + Tables().GetMatchPlusTime(playScore()), mMaxTime());
     mModel->tiles()[static_cast<std::size_t>(mModel->matchTileIndex())].SetState(TileState::Used);
@@ -340,13 +344,14 @@ engine::Sequence Scene_Play::Play_TileMatch() {
     engine::TweenPosition* banner = _ok.Get();
     if (Game().mode == PlayMode::Play) {
         const int coins = Tables().GetCoin_Stage(playScore());
-        if (UserData* user = UserData::instance()) user->SetCoin(user->coin() + coins);
+        if (UserData* user = UserData::instance()) user->AddCoin(coins);
         banner = _getCoin.Get();
         if (banner && !banner->GetNode().Children().empty()) {
             if (auto* label = banner->GetNode().Children().front()->GetComponent<engine::Label>())
                 label->SetText("coin [FFE13F]" + std::to_string(coins));
         }
     }
+    write.reset();
     if (banner) EffectView::Replay(banner->GetNode());
     co_await engine::Seconds(BANNER_SECONDS);
     if (banner) banner->GetNode().SetActive(false);

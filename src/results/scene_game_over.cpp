@@ -7,6 +7,7 @@
 #include "core/scene_manager.hpp"
 #include "core/text_keys.hpp"
 #include "data/hard_data.hpp"
+#include "data/saturating.hpp"
 #include "data/user_data.hpp"
 #include "engine/localization.hpp"
 #include "engine/node.hpp"
@@ -21,6 +22,7 @@
 #include "services/rate_manager.hpp"
 #include "sound/sound_manager.hpp"
 
+#include <optional>
 #include <string>
 
 namespace bunstack {
@@ -81,6 +83,9 @@ void Scene_GameOver::Settle() {
     const HardData* tables = HardData::instance();
     if (!gm || !user || !tables) return;  // outside a booted game: the boot guard starts over
 
+    // The best score with its burger, the played character and the rating
+    // count: what a game's end changes reaches the disk in one write.
+    std::optional<engine::PrefsBatch> write(user->Batch());
     // The play scene counts the burger in progress, which the time-out left unfinished.
     mScore = gm->playScore - 1;
     const bool isNew = user->Renew_BestScore(mScore);
@@ -105,7 +110,8 @@ void Scene_GameOver::Settle() {
     SetBlinking(_bestScore, isNew);
     RefreshBadges();
 
-    RateManager::SetRateCount(RateManager::rateCount() + 1);
+    RateManager::SetRateCount(SaturatingAdd(RateManager::rateCount(), 1));
+    write.reset();
     if (RateManager::showRatePopup()) {
         StartSequence(RatePopupSequence());
     } else if (AdsManager* ads = AdsManager::instance()) {
@@ -221,7 +227,7 @@ void Scene_GameOver::AdsResultTrueCallback() {
     ClosePopup();
     if (GM* gm = GM::instance()) gm->SetDropAdsTimer(0.0f);
     const int reward = HardData::getAdsCoin();
-    if (UserData* user = UserData::instance()) user->SetCoin(user->coin() + reward);
+    if (UserData* user = UserData::instance()) user->AddCoin(reward);
     if (UI_Popup* popup = UI_Popup::instance())
         popup->Open(GetWorld().GetServices().GetLocalization().Format(text_keys::kCommentAdsReward, reward),
                     {});

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -116,6 +117,30 @@ TEST_F(GameMainTest, HeadlessRunWritesScreenshotsReportAndPrefs) {
                                                      {"BUTTON_CLICK.wav", false},
                                                      {"MATCH_TILE.wav", false},
                                                      {"OK.wav", false}}));
+}
+
+TEST_F(GameMainTest, AStoreOfAnotherShapeIsMovedAsideAndTheGamePlays) {
+    const fs::path data = root / "data";
+    fs::create_directories(data);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((data / "prefs.sqlite3").c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db,
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value, owner TEXT NOT NULL);"
+                 "INSERT INTO prefs VALUES('LanguageSaved', 'string', 'English', 'someone')",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+
+    const fs::path report = root / "report.json";
+    ASSERT_EQ(Run({"--headless", "--autoplay", "--autoplay-games", "1", "--seed", "4", "--frames", "72000",
+                   "--data-dir", data.string(), "--report", report.string()}),
+              0)
+        << err;
+    std::ifstream in(report);
+    EXPECT_EQ(nlohmann::json::parse(in)["games"], 1) << "the game played on, start to game over";
+    int damaged = 0;
+    for (const auto& entry : fs::directory_iterator(data))
+        damaged += entry.path().filename().string().starts_with("prefs.sqlite3.damaged-") ? 1 : 0;
+    EXPECT_EQ(damaged, 1);
 }
 
 TEST_F(GameMainTest, AutoplayedGamesCarryOverToTheNextRun) {

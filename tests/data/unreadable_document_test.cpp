@@ -97,6 +97,20 @@ TEST_F(ProfileTest, ReadableMembersOfADamagedDocumentAreKept) {
     EXPECT_EQ(user.replayBestBurger().burgerInfo.size(), 2u);
 }
 
+TEST_F(ProfileTest, ADocumentPastTheSizeCapIsKeptAsideUnread) {
+    // Valid JSON, but no profile is this large: reading it would take the
+    // game minutes and gigabytes.
+    std::string huge = GoodDocument().dump();
+    huge.insert(1, UserData::MAX_DOCUMENT_BYTES, ' ');
+    prefs->SetString("json", huge);
+    user.Load();
+
+    EXPECT_TRUE(user.LastLoadReport().unreadable);
+    EXPECT_EQ(prefs->GetString("json.unreadable").size(), huge.size());
+    EXPECT_FALSE(user.mSaveData.mFoodbook[2].isUnlocked[3]) << "it was not read";
+    ExpectUsableFoodbook(user);
+}
+
 TEST_F(ProfileTest, AnEarlierUnreadableCopyIsNotOverwritten) {
     prefs->SetString("json.unreadable", "older damage");
     prefs->SetString("json", "{\"mFoodbook\": [");

@@ -156,7 +156,12 @@ TEST_F(ProfileTest, UnlockingATopBunNeverCountsAsNew) {
     EXPECT_TRUE(top.isClicked[4]);
     EXPECT_FALSE(user.new_FoodBook());
     EXPECT_FALSE(prefs->HasKey("newFoodBook"));
-    EXPECT_TRUE(prefs->HasKey("json"));  // saved
+    EXPECT_EQ(disk->Durable().GetString("json.unlocks"), "0:4");  // saved, without the whole document
+
+    auto restarted = Reopen();
+    restarted->Load();
+    EXPECT_TRUE(restarted->foodbook()[0].isUnlocked[4]);
+    EXPECT_TRUE(restarted->foodbook()[0].isClicked[4]);
 }
 
 TEST_F(ProfileTest, UnlockingAnyOtherNewIngredientSetsTheFlag) {

@@ -6,6 +6,8 @@
 #include "engine/node.hpp"
 #include "engine/platform.hpp"
 #include "engine/prefs.hpp"
+#include "engine/prefs_memory.hpp"
+#include "engine/prefs_store.hpp"
 #include "engine/random.hpp"
 #include "engine/ui/widget.hpp"
 #include "support/temp_dir.hpp"
@@ -40,7 +42,9 @@ Harness::Harness(const SceneRegistration& registerScenes, Settings settings) {
 
     engine::RuntimeSetup setup;
     setup.backend = engine::MakeNullBackend();
-    setup.prefs = engine::MakeMemoryPrefs();
+    auto disk = std::make_unique<engine::MemoryPrefsSink>();
+    mDisk = disk.get();
+    setup.prefs = std::make_unique<engine::PrefsStore>(std::move(disk));
     setup.random = std::move(random);
     setup.platform = std::make_unique<engine::Platform>(platform);
     setup.assetsDir = settings.assetsDir;

@@ -13,6 +13,7 @@
 #include <string_view>
 
 namespace engine {
+class MemoryPrefsSink;
 class NullRenderBackend;
 class Platform;
 class Prefs;
@@ -83,6 +84,8 @@ public:
     engine::World& World() const { return mRuntime->GetWorld(); }
     engine::Runtime& Runtime() const { return *mRuntime; }
     engine::Prefs& Prefs() const { return mRuntime->GetPrefs(); }
+    // What the preferences have on "disk"; it can be told to refuse writes.
+    engine::MemoryPrefsSink& Disk() const { return *mDisk; }
     engine::ScriptedRandom& Random() const { return *mRandom; }
     engine::Platform& Platform() const { return mRuntime->GetPlatform(); }
     engine::Input& Input() const { return mRuntime->GetInput(); }
@@ -94,6 +97,7 @@ private:
 
     std::unique_ptr<engine::Runtime> mRuntime;
     engine::ScriptedRandom* mRandom = nullptr;  // owned by the runtime
+    engine::MemoryPrefsSink* mDisk = nullptr;   // owned by the runtime's prefs
 };
 
 }  // namespace bunstack::test

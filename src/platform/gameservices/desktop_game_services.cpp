@@ -29,16 +29,28 @@ DesktopGameServices::DesktopGameServices(engine::World& world, GameServicesSetti
 DesktopGameServices::~DesktopGameServices() = default;
 
 void DesktopGameServices::Activate() {
-    if (!mRecords) {
-        std::filesystem::path file = mSettings.recordsFile;
-        if (file.empty()) {
-            const engine::Platform* device = mWorld.GetServices().platform;
-            file = (device ? device->DataDir() : std::filesystem::path()) / kRecordsFileName;
-        }
-        mRecords = std::make_unique<GameServicesRecords>(std::move(file));
-    }
+    OpenRecords();
     mActivated = true;
     mScreens = GameServicesScreens::Ensure(mWorld, mLook);
+}
+
+bool DesktopGameServices::OpenRecords() {
+    if (mRecords) return true;
+    std::filesystem::path file = mSettings.recordsFile;
+    if (file.empty()) {
+        const engine::Platform* device = mWorld.GetServices().platform;
+        file = (device ? device->DataDir() : std::filesystem::path()) / kRecordsFileName;
+    }
+    try {
+        mRecords = std::make_unique<GameServicesRecords>(std::move(file));
+        return true;
+    } catch (const std::exception& error) {
+        // The game goes on without them: reports fail, as offline, and the
+        // next one tries again.
+        if (mRecordsError != error.what()) engine::LogWarning("game services: {}", error.what());
+        mRecordsError = error.what();
+        return false;
+    }
 }
 
 bool DesktopGameServices::Online() const {
@@ -92,6 +104,7 @@ void DesktopGameServices::ReportProgress(std::string_view achievementId, double 
             engine::LogWarning("game services: no achievement '{}'", id);
             return false;
         }
+        if (!OpenRecords()) return false;
         mRecords->RecordProgress(id, std::clamp(percent, 0.0, 100.0));
         return true;
     });
@@ -104,6 +117,7 @@ void DesktopGameServices::ReportScore(std::int64_t value, std::string_view leade
             engine::LogWarning("game services: no leaderboard '{}'", id);
             return false;
         }
+        if (!OpenRecords()) return false;
         mRecords->RecordScore(id, value);
         return true;
     });

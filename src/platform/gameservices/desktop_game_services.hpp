@@ -7,6 +7,7 @@
 #include "platform/gameservices/game_services_settings.hpp"
 
 #include <memory>
+#include <string>
 
 namespace engine {
 class World;
@@ -27,7 +28,8 @@ public:
                         GameServicesLook look);
     ~DesktopGameServices() override;
 
-    // Opens the records and brings the screens up.
+    // Opens the records and brings the screens up. Records that cannot be
+    // opened are logged and tried again at the next report.
     void Activate() override;
     void Authenticate(Completion done) override;
     bool IsAuthenticated() const override { return mAuthenticated; }
@@ -40,6 +42,7 @@ public:
     GameServicesRecords* Records() const { return mRecords.get(); }
 
 private:
+    bool OpenRecords();
     bool Online() const;
     void Later(Completion done, std::function<bool()> attempt);
     bool Knows(std::string_view id, bool achievement) const;
@@ -49,6 +52,7 @@ private:
     GameServicesCatalog mCatalog;
     GameServicesLook mLook;
     std::unique_ptr<GameServicesRecords> mRecords;
+    std::string mRecordsError;
     engine::Ref<GameServicesScreens> mScreens;
     // Deliveries may come after this object is gone.
     std::shared_ptr<const bool> mLife = std::make_shared<const bool>(true);

@@ -1,7 +1,10 @@
 #include "platform/gameservices/game_services_records.hpp"
 
+#include "engine/prefs_sqlite_file.hpp"
+
 #include <sqlite3.h>
 
+#include <array>
 #include <ctime>
 #include <stdexcept>
 #include <string>
@@ -24,15 +27,12 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
+const std::array<engine::sqlite::TableShape, 2> kTables = {
+    engine::sqlite::TableShape{"achievements", {"id", "percent", "updated"}, "id"},
+    engine::sqlite::TableShape{"scores", {"board", "value", "reported"}, ""},
+};
+
 }  // namespace
-
-void GameServicesRecords::StatementFinalizer::operator()(sqlite3_stmt* statement) const {
-    sqlite3_finalize(statement);
-}
-
-void GameServicesRecords::DbCloser::operator()(sqlite3* db) const {
-    sqlite3_close_v2(db);
-}
 
 GameServicesRecords::GameServicesRecords(std::filesystem::path file) : mFile(std::move(file)) {
     if (mFile.has_parent_path()) {
@@ -43,11 +43,15 @@ GameServicesRecords::GameServicesRecords(std::filesystem::path file) : mFile(std
                                      ": " + ec.message());
         }
     }
-    sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(mFile.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    mDb.reset(raw);
-    if (rc != SQLITE_OK) Fail("cannot open game-services records");
-    sqlite3_busy_timeout(mDb.get(), 1000);
+    mMovedAside = engine::sqlite::OpenOrMoveAside(mFile, "game-services records", [this] { Open(); });
+}
+
+GameServicesRecords::~GameServicesRecords() = default;
+
+void GameServicesRecords::Open() {
+    mDb = engine::sqlite::Open(mFile, true);
+    // Judged before anything writes to it, so a file moved aside keeps its bytes.
+    engine::sqlite::CheckFile(mDb.get(), mFile, kTables);
     Execute("PRAGMA journal_mode=WAL");
     Execute(
         "CREATE TABLE IF NOT EXISTS achievements ("
@@ -64,28 +68,17 @@ GameServicesRecords::GameServicesRecords(std::filesystem::path file) : mFile(std
     mSelectCount = Prepare("SELECT COUNT(*) FROM scores WHERE board = ?1");
 }
 
-GameServicesRecords::~GameServicesRecords() = default;
-
 void GameServicesRecords::Fail(std::string_view what) const {
     throw std::runtime_error(std::string(what) + " " + mFile.string() + ": " +
                              (mDb ? sqlite3_errmsg(mDb.get()) : "out of memory"));
 }
 
-GameServicesRecords::Statement GameServicesRecords::Prepare(std::string_view sql) const {
-    sqlite3_stmt* raw = nullptr;
-    const int rc = sqlite3_prepare_v2(mDb.get(), sql.data(), static_cast<int>(sql.size()), &raw, nullptr);
-    Statement statement(raw);
-    if (rc != SQLITE_OK) Fail("cannot prepare '" + std::string(sql) + "' on");
-    return statement;
+engine::sqlite::Statement GameServicesRecords::Prepare(std::string_view sql) const {
+    return engine::sqlite::Prepare(mDb.get(), sql, mFile);
 }
 
 void GameServicesRecords::Execute(std::string_view sql) const {
-    Statement statement = Prepare(sql);
-    for (;;) {
-        const int rc = sqlite3_step(statement.get());
-        if (rc == SQLITE_DONE) return;
-        if (rc != SQLITE_ROW) Fail("'" + std::string(sql) + "' failed on");
-    }
+    engine::sqlite::Run(mDb.get(), sql, mFile);
 }
 
 void GameServicesRecords::Step(sqlite3_stmt* statement, std::string_view what) const {

@@ -1,19 +1,20 @@
 #pragma once
 
+#include "engine/prefs_sqlite_file.hpp"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string_view>
 
-struct sqlite3;
-struct sqlite3_stmt;
-
 namespace platform {
 
 // What the desktop game services remember across runs, in their own SQLite
 // file: each achievement's progress and every score a leaderboard received.
-// Every write is one committed statement. Failures throw std::runtime_error
+// Every write is one committed statement. A file that is not a sound store of
+// these tables (damaged, another program's, tables of another shape) is moved
+// aside at open and a fresh one starts. Failures throw std::runtime_error
 // naming the file.
 class GameServicesRecords {
 public:
@@ -32,23 +33,21 @@ public:
     int ScoreCount(std::string_view leaderboardId) const;
 
     const std::filesystem::path& File() const { return mFile; }
+    // Where a damaged file found at open was moved, if one was.
+    const std::optional<std::filesystem::path>& MovedAside() const { return mMovedAside; }
 
 private:
-    struct StatementFinalizer {
-        void operator()(sqlite3_stmt* statement) const;
-    };
-    struct DbCloser {
-        void operator()(sqlite3* db) const;
-    };
-    using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+    using Statement = engine::sqlite::Statement;
 
+    void Open();
     Statement Prepare(std::string_view sql) const;
     void Execute(std::string_view sql) const;
     void Step(sqlite3_stmt* statement, std::string_view what) const;
     [[noreturn]] void Fail(std::string_view what) const;
 
     std::filesystem::path mFile;
-    std::unique_ptr<sqlite3, DbCloser> mDb;
+    std::optional<std::filesystem::path> mMovedAside;
+    engine::sqlite::DbHandle mDb;
     Statement mUpsertProgress;
     Statement mSelectProgress;
     Statement mInsertScore;

@@ -4,6 +4,7 @@
 #include "engine/input.hpp"
 #include "engine/platform.hpp"
 #include "engine/prefs.hpp"
+#include "engine/prefs_memory.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/localize.hpp"
@@ -125,6 +126,16 @@ TEST_F(SettingTest, TheMusicSliderReachesThePlayingTrack) {
     H().TapAt(Along(kMusicSlider, 0.0f));
     EXPECT_FLOAT_EQ(Sound().bgmVolume(), 0.0f);
     EXPECT_FLOAT_EQ(Sound().Bgm(0).Volume(), 0.0f);
+}
+
+TEST_F(SettingTest, TheFirstSkipTapWritesTheSwitchAndItsBadgeFlagTogether) {
+    User().SetBestScore(5);  // the badge shows until the first tap
+    OpenSetting();
+    const std::size_t before = H().Disk().Writes();
+    H().Tap(kSkip);
+    EXPECT_EQ(H().Disk().Writes(), before + 1);
+    EXPECT_EQ(H().Disk().Durable().GetInt("clickedSkip"), 1);
+    EXPECT_EQ(H().Disk().Durable().GetInt("mcSkip"), 1);
 }
 
 TEST_F(SettingTest, TheSkipSwitchAlternatesAndItsFirstTapClearsTheNewBadges) {

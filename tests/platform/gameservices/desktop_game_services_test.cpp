@@ -139,6 +139,20 @@ TEST_F(DesktopGameServicesTest, ReportsGoThroughOnlyWhileSignedInAndAreRecorded)
     EXPECT_EQ(services->Records()->BestScore(ids.leaderboards[0]), 12);
 }
 
+TEST_F(DesktopGameServicesTest, RecordsThatCannotBeOpenedCostTheReportsNotTheGame) {
+    bunstack_test::WriteBytes(dir / "in-the-way", "a file where a folder belongs");
+    settings.recordsFile = dir / "in-the-way" / "gameservices.sqlite3";
+    std::unique_ptr<DesktopGameServices> services;
+    ASSERT_NO_THROW(services = Make());
+    EXPECT_EQ(services->Records(), nullptr);
+    services->Authenticate({});
+    harness.StepSeconds(0.3f);
+    std::vector<bool> results;
+    services->ReportScore(12, ids.leaderboards[0], [&results](bool ok) { results.push_back(ok); });
+    harness.StepSeconds(0.3f);
+    EXPECT_EQ(results, std::vector<bool>{false});
+}
+
 TEST_F(DesktopGameServicesTest, ACompletionNeverArrivesInTheFrameOfItsCall) {
     settings.minLatencySeconds = 0.0f;
     settings.maxLatencySeconds = 0.0f;

@@ -3,6 +3,7 @@
 #include "engine/prefs_sqlite.hpp"
 #include "engine/services/log_capture.hpp"
 #include "engine/services/temp_dir.hpp"
+#include "platform/crypto/crypto.hpp"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -80,6 +81,83 @@ INSTANTIATE_TEST_SUITE_P(
                       Tamper{"ShortTag", [](engine::Prefs& prefs) { prefs.SetString("coin", "200:abc"); }},
                       Tamper{"Garbage", [](engine::Prefs& prefs) { prefs.SetString("coin", ":::"); }}),
     [](const ::testing::TestParamInfo<Tamper>& info) { return std::string(info.param.name); });
+
+TEST_P(GuardedTampering, TheStoredRowIsKeptAsideBeforeAWriteReplacesIt) {
+    mGuarded.SetInt("coin", 200);
+    mGuarded.SetInt("best", 4);
+    GetParam().edit(*mPrefs);
+    const std::optional<engine::Prefs::Kind> kind = mPrefs->KindOf("coin");
+    const std::string text = kind == engine::Prefs::Kind::String ? mPrefs->GetString("coin") : "";
+    const int number = mPrefs->GetInt("coin");
+
+    mGuarded.SetInt("coin", 10);
+
+    EXPECT_EQ(mGuarded.GetInt("coin"), 10);
+    EXPECT_EQ(mPrefs->KindOf("coin.unverified"), kind);
+    EXPECT_EQ(mPrefs->GetString("coin.unverified"), text);
+    EXPECT_EQ(mPrefs->GetInt("coin.unverified"), number);
+    EXPECT_EQ(mLog.CountContaining("kept under 'coin.unverified'"), 1u);
+
+    // A second tampering keeps its own copy; a write over a verified value keeps nothing.
+    mPrefs->SetString("coin", "77:" + std::string(64, 'f'));
+    mGuarded.SetInt("coin", 11);
+    EXPECT_EQ(mPrefs->GetString("coin.unverified.1"), "77:" + std::string(64, 'f'));
+    mGuarded.SetInt("coin", 12);
+    EXPECT_FALSE(mPrefs->HasKey("coin.unverified.2"));
+}
+
+TEST_F(GuardedPrefsTest, ARowCopiedFromAnotherProfileDoesNotVerify) {
+    auto other = engine::MakeMemoryPrefs();
+    platform::GuardedPrefs theirs(*other, kGuardKey);
+    theirs.SetInt("coin", 99999);
+    ASSERT_NE(theirs.ProfileId(), mGuarded.ProfileId());
+
+    mGuarded.SetInt("coin", 48);
+    mPrefs->SetString("coin", other->GetString("coin"));
+    EXPECT_EQ(mGuarded.GetInt("coin", -1), -1);
+    mGuarded.SetInt("coin", 49);
+    EXPECT_EQ(mPrefs->GetString("coin.unverified"), other->GetString("coin"));
+}
+
+TEST_F(GuardedPrefsTest, TheProfileIdIsMadeOnceAndKept) {
+    const std::string id = mGuarded.ProfileId();
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_EQ(mPrefs->GetString(platform::GuardedPrefs::PROFILE_ID_KEY), id);
+    mGuarded.SetInt("best", 3);
+    platform::GuardedPrefs reopened(*mPrefs, kGuardKey);
+    EXPECT_EQ(reopened.ProfileId(), id);
+    EXPECT_EQ(reopened.GetInt("best"), 3);
+}
+
+// "<value>:<hex HMAC(key, name ':' value)>", as stores were written before
+// profiles had an id.
+std::string LegacyRow(std::string_view name, int value) {
+    const std::string message = std::string(name) + ":" + std::to_string(value);
+    return std::to_string(value) + ":" +
+           platform::crypto::ToHex(
+               platform::crypto::HmacSha256(kGuardKey, platform::crypto::ToBytes(message)));
+}
+
+TEST(GuardedPrefs, AStoreFromBeforeProfileIdsKeepsItsValues) {
+    auto prefs = engine::MakeMemoryPrefs();
+    prefs->SetString("coin", LegacyRow("coin", 120));
+    prefs->SetString("unlockCh_4", LegacyRow("unlockCh_4", 1));
+    prefs->SetString("best", LegacyRow("coin", 40));  // another key's tag: never valid
+    prefs->SetString("LanguageSaved", "Korean");
+
+    platform::GuardedPrefs guarded(*prefs, kGuardKey);
+    EXPECT_EQ(guarded.GetInt("coin"), 120);
+    EXPECT_EQ(guarded.GetInt("unlockCh_4"), 1);
+    EXPECT_NE(prefs->GetString("coin"), LegacyRow("coin", 120)) << "rewritten in the current form";
+    EXPECT_EQ(guarded.GetInt("best", -1), -1);
+    EXPECT_EQ(prefs->GetString("LanguageSaved"), "Korean");
+
+    // Once the profile has its id, a row in the old form is just a copied row.
+    prefs->SetString("coin", LegacyRow("coin", 5000));
+    platform::GuardedPrefs reopened(*prefs, kGuardKey);
+    EXPECT_EQ(reopened.GetInt("coin", -1), -1);
+    EXPECT_EQ(reopened.GetInt("unlockCh_4"), 1);
+}
 
 TEST(GuardedPrefs, AnotherGuardKeyDoesNotVerify) {
     auto prefs = engine::MakeMemoryPrefs();
