@@ -1,0 +1,75 @@
+#include "engine/render/unifont_glyph.hpp"
+
+namespace engine {
+
+namespace {
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// Reads `digits` hex digits from the start of text into value.
+bool ReadHex(std::string_view text, std::size_t digits, std::uint32_t& value) {
+    if (text.size() < digits) return false;
+    value = 0;
+    for (std::size_t i = 0; i < digits; ++i) {
+        const int d = HexDigit(text[i]);
+        if (d < 0) return false;
+        value = (value << 4) | static_cast<std::uint32_t>(d);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool UnifontGlyph::Blank() const {
+    for (std::uint16_t row : rows) {
+        if (row != 0) return false;
+    }
+    return true;
+}
+
+std::optional<UnifontGlyph> ParseUnifontLine(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::size_t colon = line.find(':');
+    if (colon == std::string_view::npos || colon < 4 || colon > 6) return std::nullopt;
+    std::uint32_t codepoint = 0;
+    if (!ReadHex(line, colon, codepoint) || codepoint > 0x10FFFF) return std::nullopt;
+
+    const std::string_view bits = line.substr(colon + 1);
+    UnifontGlyph glyph;
+    glyph.codepoint = codepoint;
+    if (bits.size() == 2u * UnifontGlyph::kHeight) {
+        glyph.width = 8;
+    } else if (bits.size() == 4u * UnifontGlyph::kHeight) {
+        glyph.width = 16;
+    } else {
+        return std::nullopt;
+    }
+    const std::size_t perRow = bits.size() / UnifontGlyph::kHeight;
+    for (std::size_t y = 0; y < UnifontGlyph::kHeight; ++y) {
+        std::uint32_t row = 0;
+        if (!ReadHex(bits.substr(y * perRow), perRow, row)) return std::nullopt;
+        glyph.rows[y] = static_cast<std::uint16_t>(glyph.width == 8 ? row << 8 : row);
+    }
+    return glyph;
+}
+
+std::string FormatUnifontLine(const UnifontGlyph& glyph) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string line;
+    std::uint32_t cp = glyph.codepoint;
+    const int codeDigits = cp > 0xFFFFF ? 6 : cp > 0xFFFF ? 5 : 4;
+    for (int i = codeDigits - 1; i >= 0; --i) line += kDigits[(cp >> (4 * i)) & 0xF];
+    line += ':';
+    const int rowDigits = glyph.width == 16 ? 4 : 2;
+    for (std::uint16_t row : glyph.rows) {
+        for (int i = 3; i >= 4 - rowDigits; --i) line += kDigits[(row >> (4 * i)) & 0xF];
+    }
+    return line;
+}
+
+}  // namespace engine
