@@ -21,7 +21,7 @@ struct Canvas {
 // A 16x16 tile: an opaque body, a clear border and a soft edge.
 struct Tile {
     std::vector<std::uint32_t> texels = std::vector<std::uint32_t>(256);
-    PixelBlock block{texels.data(), 16, 16, 16};
+    TexelBlock block{texels.data(), 16, 16, 16};
     Tile() {
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x) {

@@ -139,7 +139,7 @@ void PixelPainter::Fill(const Rect& dst, Tint tint) {
     for (int y = y0; y < y1; ++y) LayRun(mTarget.Row(y) + x0, x1 - x0, ink);
 }
 
-void PixelPainter::BlitRows(const PixelBlock& texture, int x0, int y0, int y1, Tint tint) {
+void PixelPainter::BlitRows(const TexelBlock& texture, int x0, int y0, int y1, Tint tint) {
     const bool plain = tint.IsWhite();
     for (int y = y0; y < y1; ++y) {
         const std::uint32_t* src = texture.Row(mRows[static_cast<std::size_t>(y - y0)]);
@@ -156,7 +156,7 @@ void PixelPainter::BlitRows(const PixelBlock& texture, int x0, int y0, int y1, T
     }
 }
 
-void PixelPainter::Blit(const PixelBlock& texture, const int (&src)[4], const Rect& dst, bool flipX, bool flipY,
+void PixelPainter::Blit(const TexelBlock& texture, const int (&src)[4], const Rect& dst, bool flipX, bool flipY,
                         Tint tint) {
     if (tint.a == 0) return;
     const int sx = std::clamp(src[0], 0, texture.w);
@@ -201,7 +201,7 @@ void PixelPainter::Blit(const PixelBlock& texture, const int (&src)[4], const Re
     BlitRows(texture, x0, y0, y1, tint);
 }
 
-void PixelPainter::Map(const PixelBlock& texture, const Rect& src, const Vec2 (&c)[4], bool flipX, bool flipY,
+void PixelPainter::Map(const TexelBlock& texture, const Rect& src, const Vec2 (&c)[4], bool flipX, bool flipY,
                        Tint tint) {
     if (tint.a == 0 || texture.w <= 0 || texture.h <= 0) return;
     const Vec2 e1{c[1].x - c[0].x, c[1].y - c[0].y};  // along the bottom edge

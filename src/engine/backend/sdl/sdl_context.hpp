@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/backend/sdl/canvas_view.hpp"
+#include "engine/render/canvas_view.hpp"
 
 #include <SDL.h>
 

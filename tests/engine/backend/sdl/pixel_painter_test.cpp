@@ -20,6 +20,7 @@ struct Pixels {
     Pixels(int width, int height, std::uint32_t fill)
         : w(width), h(height), data(static_cast<std::size_t>(width * height), fill) {}
     PixelBlock Block() { return {data.data(), w, h, w}; }
+    TexelBlock Texels() const { return {data.data(), w, h, w}; }
     std::uint32_t At(int x, int y) const { return data[static_cast<std::size_t>(y * w + x)]; }
     std::vector<std::uint32_t> Row(int y) const {
         return {data.begin() + y * w, data.begin() + (y + 1) * w};
@@ -70,7 +71,7 @@ TEST(PixelPainterTest, BlitsEnlargedMirroredAndTinted) {
     for (const Case& c : cases) {
         Pixels target(4, 2, kWhite);
         PixelPainter painter(target.Block());
-        painter.Blit(texture.Block(), redBlue, Rect{0, 0, 4, 2}, c.flipX, false, c.tint);
+        painter.Blit(texture.Texels(), redBlue, Rect{0, 0, 4, 2}, c.flipX, false, c.tint);
         EXPECT_EQ(target.Row(0), c.row) << "flip " << c.flipX;
         EXPECT_EQ(target.Row(1), c.row) << "flip " << c.flipX;
     }
@@ -79,7 +80,7 @@ TEST(PixelPainterTest, BlitsEnlargedMirroredAndTinted) {
     Pixels target(2, 1, kGreen);
     PixelPainter painter(target.Block());
     const int clear[4] = {2, 0, 1, 1};
-    painter.Blit(texture.Block(), clear, Rect{0, 0, 2, 1}, false, false, Tint{});
+    painter.Blit(texture.Texels(), clear, Rect{0, 0, 2, 1}, false, false, Tint{});
     EXPECT_EQ(target.Row(0), (std::vector<std::uint32_t>(2, kGreen)));
 }
 
@@ -89,7 +90,7 @@ TEST(PixelPainterTest, PaintsOnlyInsideTheClip) {
     Pixels target(4, 1, kBlack);
     PixelPainter painter(target.Block());
     painter.SetClip(1, 0, 3, 1);
-    painter.Blit(texture.Block(), whole, Rect{-2, 0, 8, 1}, false, false, Tint{});
+    painter.Blit(texture.Texels(), whole, Rect{-2, 0, 8, 1}, false, false, Tint{});
     painter.Fill(Rect{0, 0, 4, 1}, Tint{0, 0, 255, 128});
     const std::uint32_t purple = 0xFF7F0080u;  // half blue over red
     EXPECT_EQ(target.Row(0), (std::vector<std::uint32_t>{kBlack, purple, purple, kBlack}));
@@ -107,7 +108,7 @@ TEST(PixelPainterTest, MapsATurnedQuadOntoItsTexels) {
     PixelPainter painter(target.Block());
     // A quarter turn: the bottom edge of the picture runs down the left side.
     const Vec2 corners[4] = {{0, 0}, {0, 4}, {4, 4}, {4, 0}};
-    painter.Map(texture.Block(), Rect{0, 0, 2, 2}, corners, false, false, Tint{});
+    painter.Map(texture.Texels(), Rect{0, 0, 2, 2}, corners, false, false, Tint{});
     EXPECT_EQ(target.At(0, 0), kGreen);
     EXPECT_EQ(target.At(0, 3), kWhite);
     EXPECT_EQ(target.At(3, 0), kRed);
@@ -117,7 +118,7 @@ TEST(PixelPainterTest, MapsATurnedQuadOntoItsTexels) {
     Pixels small(4, 4, kBlack);
     PixelPainter smallPainter(small.Block());
     const Vec2 diamond[4] = {{2, 0}, {4, 2}, {2, 4}, {0, 2}};
-    smallPainter.Map(texture.Block(), Rect{0, 0, 2, 2}, diamond, false, false, Tint{});
+    smallPainter.Map(texture.Texels(), Rect{0, 0, 2, 2}, diamond, false, false, Tint{});
     EXPECT_EQ(small.At(0, 0), kBlack);
     EXPECT_EQ(small.At(3, 3), kBlack);
     EXPECT_NE(small.At(1, 1), kBlack);

@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/frame_recording.hpp"
+#include "engine/render/frame_recording.hpp"
 
 namespace engine {
 
@@ -13,9 +13,9 @@ void FrameRecording::Text(const TextCommand& text) {
         OwnedText{std::string(text.utf8), text.fontSize, text.topLeft, text.scale, text.color});
 }
 
-void FrameRecording::Replay(RenderBackend& target) const {
+void FrameRecording::Replay(FrameSink& target) const {
     struct Painter {
-        RenderBackend& target;
+        FrameSink& target;
         void operator()(const QuadCommand& quad) const { target.DrawQuad(quad); }
         void operator()(const ClipChange& clip) const { target.SetClip(clip.rect); }
         void operator()(const OwnedText& t) const {

@@ -1,0 +1,141 @@
+#include "engine/render/quad_batcher.hpp"
+
+#include "engine/render/glyph_atlas.hpp"
+#include "engine/render/glyph_run.hpp"
+#include "engine/render/quad_geometry.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+std::uint8_t ToByte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+PixelRect Intersect(PixelRect a, PixelRect b) {
+    const int x0 = std::max(a.x, b.x);
+    const int y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w);
+    const int y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+float Length(Vec2 a, Vec2 b) {
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+}  // namespace
+
+VertexColor ToVertexColor(Color color) {
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+std::span<const std::uint16_t> QuadBatcher::QuadIndices(std::uint32_t quads) {
+    static const std::vector<std::uint16_t> kPattern = [] {
+        std::vector<std::uint16_t> indices;
+        indices.reserve(static_cast<std::size_t>(kMaxBatchQuads) * 6);
+        for (std::uint32_t q = 0; q < kMaxBatchQuads; ++q) {
+            const auto base = static_cast<std::uint16_t>(q * 4);
+            for (std::uint16_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<std::uint16_t>(base + corner));
+        }
+        return indices;
+    }();
+    return std::span<const std::uint16_t>(kPattern).first(static_cast<std::size_t>(std::min(quads, kMaxBatchQuads)) * 6);
+}
+
+void QuadBatcher::BeginFrame(Color clear) {
+    mClear = ToVertexColor(clear);
+    mVertices.clear();
+    mBatches.clear();
+    mShapes.clear();
+    mSizedTexture = {};
+    const Rect vp = mView.Viewport();
+    mCanvas = {static_cast<int>(vp.x), static_cast<int>(vp.y), static_cast<int>(vp.w), static_cast<int>(vp.h)};
+    mClip = mCanvas;
+    mClipEmpty = mCanvas.Empty();
+}
+
+void QuadBatcher::SetClip(std::optional<Rect> canvasRect) {
+    if (!canvasRect) {
+        mClip = mCanvas;
+    } else {
+        const Vec2 topLeft = mView.CanvasToWindow({canvasRect->x, canvasRect->y + canvasRect->h});
+        const Vec2 bottomRight = mView.CanvasToWindow({canvasRect->x + canvasRect->w, canvasRect->y});
+        const int x0 = static_cast<int>(std::lround(topLeft.x));
+        const int y0 = static_cast<int>(std::lround(topLeft.y));
+        const int x1 = static_cast<int>(std::lround(bottomRight.x));
+        const int y1 = static_cast<int>(std::lround(bottomRight.y));
+        mClip = Intersect({x0, y0, x1 - x0, y1 - y0}, mCanvas);
+    }
+    mClipEmpty = mClip.Empty();
+}
+
+void QuadBatcher::DrawText(const TextCommand& text) {
+    if (mClipEmpty) return;
+    DrawGlyphRun(text, mGlyphs, [this](int page) { return mTextures.GlyphPage(page); }, *this);
+}
+
+void QuadBatcher::DrawQuad(const QuadCommand& quad) {
+    const VertexColor color = ToVertexColor(quad.color);
+    if (mClipEmpty || color.a == 0) return;
+    if (quad.texture != mSizedTexture) {
+        mSizedTexture = quad.texture;
+        mSize = mTextures.Size(quad.texture);
+    }
+    if (mSize.w <= 0 || mSize.h <= 0) return;
+    const auto tw = static_cast<float>(mSize.w);
+    const auto th = static_cast<float>(mSize.h);
+    Rect src = quad.source;
+    if (src.w <= 0.0f || src.h <= 0.0f) src = {0.0f, 0.0f, tw, th};
+
+    Vec2 p[4];
+    for (int i = 0; i < 4; ++i) p[i] = mView.CanvasToWindow(quad.corners[i]);
+    const Rect bounds = BoundsOf(p);
+    if (bounds.x >= static_cast<float>(mClip.x + mClip.w) || bounds.y >= static_cast<float>(mClip.y + mClip.h) ||
+        bounds.x + bounds.w <= static_cast<float>(mClip.x) || bounds.y + bounds.h <= static_cast<float>(mClip.y)) {
+        return;
+    }
+
+    // Texels that end up smaller than a pixel are sampled smoothly, or whole
+    // strokes of the pixel font would drop out; larger ones stay sharp.
+    const float across = Length(p[0], p[1]) / src.w;
+    const float down = Length(p[0], p[3]) / src.h;
+    const bool smooth = std::min(across, down) < 0.999f;
+
+    QuadBatch* batch = mBatches.empty() ? nullptr : &mBatches.back();
+    if (!batch || batch->texture != quad.texture || batch->greyscale != quad.greyscale || batch->smooth != smooth ||
+        batch->clip != mClip || batch->quadCount == kMaxBatchQuads) {
+        mBatches.push_back({quad.texture, quad.greyscale, smooth, mClip, static_cast<std::uint32_t>(QuadCount()), 0});
+        batch = &mBatches.back();
+    }
+    ++batch->quadCount;
+
+    // Corners run lower-left, lower-right, upper-right, upper-left; the
+    // bottom edge shows the bottom of the source unless flipped.
+    const float left = (quad.flipX ? src.x + src.w : src.x) / tw;
+    const float right = (quad.flipX ? src.x : src.x + src.w) / tw;
+    const float bottom = (quad.flipY ? src.y : src.y + src.h) / th;
+    const float top = (quad.flipY ? src.y + src.h : src.y) / th;
+    mVertices.push_back({p[0].x, p[0].y, left, bottom, color});
+    mVertices.push_back({p[1].x, p[1].y, right, bottom, color});
+    mVertices.push_back({p[2].x, p[2].y, right, top, color});
+    mVertices.push_back({p[3].x, p[3].y, left, top, color});
+
+    if (mKeepShapes) {
+        QuadShape shape;
+        shape.upright = IsUpright(quad.corners);
+        shape.wholeTexels = IsWholeTexels(src);
+        // A mirrored node (negative scale) arrives with its corners swapped.
+        shape.flipX = quad.flipX != (quad.corners[1].x < quad.corners[0].x);
+        shape.flipY = quad.flipY != (quad.corners[3].y < quad.corners[0].y);
+        shape.target = {std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y), std::fabs(p[2].x - p[0].x),
+                        std::fabs(p[2].y - p[0].y)};
+        shape.source = src;
+        mShapes.push_back(shape);
+    }
+}
+
+}  // namespace engine
