@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -96,6 +97,108 @@ Span ClipSpan(const Span& span, int lo, int hi) {
     return {first, std::max(static_cast<int>(std::floor(src1 + 1.5)) - first, 1),
             static_cast<int>(std::floor(dst0 + 0.5)) + lo, static_cast<int>(std::floor(dst1 - dst0 + 1.5))};
 }
+
+// One row of a turned picture: texel positions in 16.16 fixed point that
+// move by a constant step from pixel to pixel.
+template <bool kPlain>
+void MapRow(std::uint32_t* dst, int n, const std::uint32_t* texels, std::int64_t pitch, std::int64_t u,
+            std::int64_t v, std::int64_t stepU, std::int64_t stepV, Tint tint) {
+    // Enlarged art repeats each texel over several pixels: its ink is reused.
+    // (A clear texel's ink is the empty one, so no texel is seen at first.)
+    std::uint32_t seen = 0;
+    Ink ink;
+    for (int i = 0; i < n; ++i, u += stepU, v += stepV) {
+        const std::uint32_t texel = texels[(v >> 16) * pitch + (u >> 16)];
+        if (kPlain && (texel >> 24) == 255) {
+            dst[i] = texel;
+            continue;
+        }
+        if (texel != seen) {
+            seen = texel;
+            ink = InkOf(texel, tint);
+        }
+        if (ink.keep != 255) dst[i] = Lay(ink, dst[i]);
+    }
+}
+
+// The same for a row whose ends rounding put a hair outside the texture.
+void MapRowClamped(std::uint32_t* dst, int n, const TexelBlock& texture, std::int64_t u, std::int64_t v,
+                   std::int64_t stepU, std::int64_t stepV, Tint tint) {
+    for (int i = 0; i < n; ++i, u += stepU, v += stepV) {
+        const int tu = std::clamp(static_cast<int>(u >> 16), 0, texture.w - 1);
+        const int tv = std::clamp(static_cast<int>(v >> 16), 0, texture.h - 1);
+        const Ink ink = InkOf(texture.Row(tv)[tu], tint);
+        if (ink.keep != 255) dst[i] = Lay(ink, dst[i]);
+    }
+}
+
+// Floor of a value well within the range of int: without a call into libm.
+inline std::int64_t FloorToInt(double v) {
+    const auto t = static_cast<std::int64_t>(v);
+    return t - (v < static_cast<double>(t) ? 1 : 0);
+}
+
+// Which pixels of a row have their centre inside a parallelogram: s and t
+// are linear in the pixel position and the inside is 0 <= s, t < 1.
+class QuadSpans {
+public:
+    QuadSpans(Vec2 origin, float dsdx, float dsdy, float dtdx, float dtdy)
+        : mOrigin(origin), mS{dsdx, dsdy, 0.0, 0.0}, mT{dtdx, dtdy, 0.0, 0.0} {
+        for (Bound* bound : {&mS, &mT}) {
+            bound->atZero = static_cast<double>(bound->perX) * (0.5 - origin.x);
+            bound->inverse = bound->perX != 0.0f ? 1.0 / bound->perX : 0.0;
+        }
+    }
+
+    std::pair<float, float> At(int x, int y) const {
+        const float px = static_cast<float>(x) + 0.5f - mOrigin.x;
+        const float py = static_cast<float>(y) + 0.5f - mOrigin.y;
+        return {px * mS.perX + py * mS.perY, px * mT.perX + py * mT.perY};
+    }
+    // How much s and t change from one pixel to the next along a row.
+    std::pair<double, double> Step() const { return {mS.perX, mT.perX}; }
+    bool Inside(int x, int y) const {
+        const auto [s, t] = At(x, y);
+        return s >= 0.0f && s < 1.0f && t >= 0.0f && t < 1.0f;
+    }
+
+    // [from, to) of the row within [x0, x1): solved for each bound, then the
+    // ends settled by the exact test so rounding never adds or drops a pixel.
+    std::pair<int, int> Row(int y, int x0, int x1) const {
+        std::int64_t lo = x0;
+        std::int64_t hi = x1;
+        const float py = static_cast<float>(y) + 0.5f - mOrigin.y;
+        for (const Bound* bound : {&mS, &mT}) {
+            // value(x) = base + perX * x must lie in [0, 1).
+            const double base = bound->atZero + static_cast<double>(py * bound->perY);
+            if (bound->perX == 0.0f) {
+                if (base < 0.0 || base >= 1.0) return {0, 0};
+                continue;
+            }
+            const double a = -base * bound->inverse;
+            const double b = (1.0 - base) * bound->inverse;
+            lo = std::max(lo, FloorToInt(std::min(a, b)));
+            hi = std::min(hi, FloorToInt(std::max(a, b)) + 2);
+        }
+        if (hi <= lo) return {0, 0};
+        auto from = static_cast<int>(lo);
+        auto to = static_cast<int>(hi);
+        while (from < to && !Inside(from, y)) ++from;
+        while (to > from && !Inside(to - 1, y)) --to;
+        return {from, to};
+    }
+
+private:
+    struct Bound {
+        float perX;
+        float perY;
+        double atZero;   // perX * (0.5 - origin.x)
+        double inverse;  // 1 / perX
+    };
+    Vec2 mOrigin;
+    Bound mS;
+    Bound mT;
+};
 
 }  // namespace
 
@@ -216,32 +319,39 @@ void PixelPainter::Map(const TexelBlock& texture, const Rect& src, const Vec2 (&
     const int y1 = std::min(static_cast<int>(std::ceil(bounds.y + bounds.h)), mClip[3]);
     if (x1 <= x0 || y1 <= y0) return;
 
-    // s runs along e1, t along e2, both 0..1 inside the quad.
-    const float dsdx = e2.y / det, dsdy = -e2.x / det;
-    const float dtdx = -e1.y / det, dtdy = e1.x / det;
+    // s runs along e1, t along e2, both 0..1 inside the quad; a pixel is
+    // inside when its centre is.
+    const QuadSpans spans{c[0], e2.y / det, -e2.x / det, -e1.y / det, e1.x / det};
     const float u0 = flipX ? src.x + src.w : src.x;
     const float du = flipX ? -src.w : src.w;
     const float v0 = flipY ? src.y : src.y + src.h;  // the bottom edge shows the bottom of the source
     const float dv = flipY ? src.h : -src.h;
+    // Along a row the texel position moves by a constant step: 16.16 fixed
+    // point from the span's first pixel, with no tests per pixel.
+    const auto stepU = static_cast<std::int64_t>(std::lround(spans.Step().first * du * 65536.0));
+    const auto stepV = static_cast<std::int64_t>(std::lround(spans.Step().second * dv * 65536.0));
     const bool plain = tint.IsWhite();
     Settle();
     for (int y = y0; y < y1; ++y) {
-        std::uint32_t* row = mTarget.Row(y);
-        const float py = static_cast<float>(y) + 0.5f - c[0].y;
-        for (int x = x0; x < x1; ++x) {
-            const float px = static_cast<float>(x) + 0.5f - c[0].x;
-            const float s = px * dsdx + py * dsdy;
-            const float t = px * dtdx + py * dtdy;
-            if (s < 0.0f || s >= 1.0f || t < 0.0f || t >= 1.0f) continue;
-            const int u = std::clamp(static_cast<int>(std::floor(u0 + s * du)), 0, texture.w - 1);
-            const int v = std::clamp(static_cast<int>(std::floor(v0 + t * dv)), 0, texture.h - 1);
-            const std::uint32_t texel = texture.Row(v)[u];
-            if (plain && (texel >> 24) == 255) {
-                row[x] = texel;
-                continue;
-            }
-            const Ink ink = InkOf(texel, tint);
-            if (ink.keep != 255) row[x] = Lay(ink, row[x]);
+        const auto [from, to] = spans.Row(y, x0, x1);
+        if (from >= to) continue;
+        const auto [s, t] = spans.At(from, y);
+        std::int64_t u = FloorToInt((u0 + static_cast<double>(s) * du) * 65536.0);
+        std::int64_t v = FloorToInt((v0 + static_cast<double>(t) * dv) * 65536.0);
+        const int n = to - from;
+        // Both ends inside the texture means every pixel between is.
+        auto inTexture = [&](std::int64_t fu, std::int64_t fv) {
+            return fu >= 0 && (fu >> 16) < texture.w && fv >= 0 && (fv >> 16) < texture.h;
+        };
+        const bool clamped = !inTexture(u, v) || !inTexture(u + stepU * (n - 1), v + stepV * (n - 1));
+
+        std::uint32_t* dst = mTarget.Row(y) + from;
+        if (clamped) {
+            MapRowClamped(dst, n, texture, u, v, stepU, stepV, tint);
+        } else if (plain) {
+            MapRow<true>(dst, n, texture.pixels, texture.pitch, u, v, stepU, stepV, tint);
+        } else {
+            MapRow<false>(dst, n, texture.pixels, texture.pitch, u, v, stepU, stepV, tint);
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -123,6 +125,60 @@ TEST(PixelPainterTest, MapsATurnedQuadOntoItsTexels) {
     EXPECT_EQ(small.At(3, 3), kBlack);
     EXPECT_NE(small.At(1, 1), kBlack);
     EXPECT_NE(small.At(2, 2), kBlack);
+}
+
+// Turned quads of every kind: exactly the pixels whose centres fall inside
+// are painted, each with the texel under its centre (or its neighbour, where
+// the centre lies on the edge between them).
+TEST(PixelPainterTest, TurnedQuadsCoverExactlyThePixelsWhoseCentresAreInside) {
+    // 8x8 opaque texels, each its own colour.
+    Pixels texture(8, 8, 0);
+    for (int i = 0; i < 64; ++i) texture.data[static_cast<std::size_t>(i)] = 0xFF000000u | (0x010203u * (i + 1));
+    struct Case {
+        Vec2 corners[4];
+        bool flipX;
+        bool flipY;
+    };
+    const Case cases[] = {
+        {{{30, 10}, {90, 40}, {60, 100}, {0, 70}}, false, false},      // a quarter of a turn and a bit
+        {{{50, 5}, {95, 50}, {50, 95}, {5, 50}}, true, false},         // a diamond, mirrored
+        {{{10.3f, 80.7f}, {70.2f, 60.1f}, {90.9f, 10.4f}, {31.0f, 31.0f}}, false, true},
+        {{{80, 20}, {20, 20}, {20, 70}, {80, 70}}, false, false},      // upright, mirrored by its corners
+        {{{40, 40}, {44, 41}, {43, 45}, {39, 44}}, false, false},      // texels smaller than a pixel
+        {{{-30, -20}, {60, 10}, {30, 120}, {-60, 90}}, false, false},  // reaching past the target
+    };
+    constexpr double kEdge = 0.01;  // of a texel: too close to an edge to tell
+    auto nearEdge = [](double texels) { return std::fabs(texels - std::round(texels)) < kEdge; };
+    for (const Case& c : cases) {
+        const auto which = &c - cases;
+        Pixels target(100, 100, 0);
+        PixelPainter painter(target.Block());
+        painter.Map(texture.Texels(), Rect{0, 0, 8, 8}, c.corners, c.flipX, c.flipY, Tint{});
+
+        const Vec2 e1{c.corners[1].x - c.corners[0].x, c.corners[1].y - c.corners[0].y};
+        const Vec2 e2{c.corners[3].x - c.corners[0].x, c.corners[3].y - c.corners[0].y};
+        const double det = static_cast<double>(e1.x) * e2.y - static_cast<double>(e1.y) * e2.x;
+        int inside = 0;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                const double px = x + 0.5 - c.corners[0].x;
+                const double py = y + 0.5 - c.corners[0].y;
+                const double s = (px * e2.y - py * e2.x) / det;
+                const double t = (py * e1.x - px * e1.y) / det;
+                const double u = (c.flipX ? 1 - s : s) * 8;
+                const double v = (c.flipY ? t : 1 - t) * 8;
+                if (nearEdge(s * 8) || nearEdge(t * 8)) continue;  // also the quad's own edges
+                const bool in = s >= 0 && s < 1 && t >= 0 && t < 1;
+                const std::uint32_t painted = target.At(x, y);
+                ASSERT_EQ(painted != 0, in) << "pixel " << x << "," << y << " in case " << which;
+                if (!in) continue;
+                ++inside;
+                EXPECT_EQ(painted, texture.At(static_cast<int>(u), static_cast<int>(v)))
+                    << "pixel " << x << "," << y << " in case " << which;
+            }
+        }
+        EXPECT_GT(inside, 0) << which;
+    }
 }
 
 }  // namespace
