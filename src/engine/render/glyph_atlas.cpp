@@ -40,21 +40,21 @@ const GlyphAtlas::Glyph& GlyphAtlas::Add(const UnifontGlyph& glyph) {
     // Rows of glyphs, one page after another.
     if (mPenX + glyph.width > kPageSize) {
         mPenX = 0;
-        mPenY += kRowHeight;
+        mPenY += UnifontGlyph::kHeight + kGap;
     }
-    if (mPages.empty() || mPenY + kRowHeight > kPageSize) {
+    if (mPages.empty() || mPenY + UnifontGlyph::kHeight > kPageSize) {
         mPages.push_back({std::vector<std::uint32_t>(static_cast<std::size_t>(kPageSize) * kPageSize, kPaper), 1});
         mPenX = 0;
         mPenY = 0;
     }
     Page& page = mPages.back();
-    for (int y = 0; y < kRowHeight; ++y) {
+    for (int y = 0; y < UnifontGlyph::kHeight; ++y) {
         std::uint32_t* row = page.pixels.data() + static_cast<std::size_t>(mPenY + y) * kPageSize + mPenX;
         for (int x = 0; x < glyph.width; ++x) row[x] = glyph.Lit(x, y) ? kInk : kPaper;
     }
     ++page.revision;
     const Glyph placed{static_cast<int>(mPages.size()) - 1, mPenX, mPenY, glyph.width, glyph.Blank()};
-    mPenX += glyph.width;
+    mPenX += glyph.width + kGap;
     return mGlyphs.insert_or_assign(glyph.codepoint, placed).first->second;
 }
 

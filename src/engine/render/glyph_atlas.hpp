@@ -21,7 +21,9 @@ namespace engine {
 class GlyphAtlas {
 public:
     static constexpr int kPageSize = 512;
-    static constexpr int kRowHeight = UnifontGlyph::kHeight;
+    // A texel of paper between glyphs, so smooth sampling of a shrunk glyph
+    // never picks up its neighbour's edge.
+    static constexpr int kGap = 1;
     static constexpr std::uint32_t kInk = 0xFFFFFFFFu;    // ARGB
     static constexpr std::uint32_t kPaper = 0x00FFFFFFu;  // white, so smoothing never darkens an edge
 

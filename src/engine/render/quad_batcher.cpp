@@ -15,18 +15,6 @@ std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
-PixelRect Intersect(PixelRect a, PixelRect b) {
-    const int x0 = std::max(a.x, b.x);
-    const int y0 = std::max(a.y, b.y);
-    const int x1 = std::min(a.x + a.w, b.x + b.w);
-    const int y1 = std::min(a.y + a.h, b.y + b.h);
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
-
-float Length(Vec2 a, Vec2 b) {
-    return std::hypot(b.x - a.x, b.y - a.y);
-}
-
 }  // namespace
 
 VertexColor ToVertexColor(Color color) {
@@ -52,24 +40,13 @@ void QuadBatcher::BeginFrame(Color clear) {
     mBatches.clear();
     mShapes.clear();
     mSizedTexture = {};
-    const Rect vp = mView.Viewport();
-    mCanvas = {static_cast<int>(vp.x), static_cast<int>(vp.y), static_cast<int>(vp.w), static_cast<int>(vp.h)};
+    mCanvas = mView.CanvasPixels();
     mClip = mCanvas;
     mClipEmpty = mCanvas.Empty();
 }
 
 void QuadBatcher::SetClip(std::optional<Rect> canvasRect) {
-    if (!canvasRect) {
-        mClip = mCanvas;
-    } else {
-        const Vec2 topLeft = mView.CanvasToWindow({canvasRect->x, canvasRect->y + canvasRect->h});
-        const Vec2 bottomRight = mView.CanvasToWindow({canvasRect->x + canvasRect->w, canvasRect->y});
-        const int x0 = static_cast<int>(std::lround(topLeft.x));
-        const int y0 = static_cast<int>(std::lround(topLeft.y));
-        const int x1 = static_cast<int>(std::lround(bottomRight.x));
-        const int y1 = static_cast<int>(std::lround(bottomRight.y));
-        mClip = Intersect({x0, y0, x1 - x0, y1 - y0}, mCanvas);
-    }
+    mClip = canvasRect ? mView.ClipPixels(*canvasRect) : mCanvas;
     mClipEmpty = mClip.Empty();
 }
 
@@ -99,11 +76,7 @@ void QuadBatcher::DrawQuad(const QuadCommand& quad) {
         return;
     }
 
-    // Texels that end up smaller than a pixel are sampled smoothly, or whole
-    // strokes of the pixel font would drop out; larger ones stay sharp.
-    const float across = Length(p[0], p[1]) / src.w;
-    const float down = Length(p[0], p[3]) / src.h;
-    const bool smooth = std::min(across, down) < 0.999f;
+    const bool smooth = TexelsShrink(p, src);
 
     QuadBatch* batch = mBatches.empty() ? nullptr : &mBatches.back();
     if (!batch || batch->texture != quad.texture || batch->greyscale != quad.greyscale || batch->smooth != smooth ||
@@ -131,8 +104,7 @@ void QuadBatcher::DrawQuad(const QuadCommand& quad) {
         // A mirrored node (negative scale) arrives with its corners swapped.
         shape.flipX = quad.flipX != (quad.corners[1].x < quad.corners[0].x);
         shape.flipY = quad.flipY != (quad.corners[3].y < quad.corners[0].y);
-        shape.target = {std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y), std::fabs(p[2].x - p[0].x),
-                        std::fabs(p[2].y - p[0].y)};
+        shape.target = UprightRect(p);
         shape.source = src;
         mShapes.push_back(shape);
     }

@@ -44,15 +44,6 @@ struct QuadVertex {
     VertexColor color;
 };
 
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int w = 0;
-    int h = 0;
-    bool Empty() const { return w <= 0 || h <= 0; }
-    friend bool operator==(PixelRect, PixelRect) = default;
-};
-
 // Consecutive quads that share a texture, its sampling and a clip: one draw call.
 struct QuadBatch {
     TextureId texture;

@@ -90,23 +90,31 @@ TEST_F(GlyphAtlasTest, ACharacterNoOneHasIsTheReplacementAndAControlIsNothing) {
     EXPECT_EQ(bare.Find(U'\u4E00'), nullptr);
 }
 
-TEST_F(GlyphAtlasTest, FillsPageAfterPage) {
-    // 32 wide glyphs a row, 32 rows a page.
+TEST_F(GlyphAtlasTest, FillsPageAfterPageWithAGapBetweenGlyphs) {
+    // 30 wide glyphs a row and 30 rows a page, 17 texels apart.
     std::vector<std::string> lines;
-    for (int i = 0; i < 1030; ++i) lines.push_back(WideGlyph(static_cast<char32_t>(0x4E00 + i), i));
+    for (int i = 0; i < 930; ++i) lines.push_back(WideGlyph(static_cast<char32_t>(0x4E00 + i), i));
     GlyphAtlas atlas(Write(dir / "atlas.hex", lines), nullptr);
     ASSERT_EQ(atlas.Pages().size(), 2u);
-    const GlyphAtlas::Glyph* last = atlas.Find(static_cast<char32_t>(0x4E00 + 1023));
-    const GlyphAtlas::Glyph* next = atlas.Find(static_cast<char32_t>(0x4E00 + 1024));
+    const GlyphAtlas::Glyph* second = atlas.Find(static_cast<char32_t>(0x4E00 + 1));
+    const GlyphAtlas::Glyph* below = atlas.Find(static_cast<char32_t>(0x4E00 + 30));
+    const GlyphAtlas::Glyph* last = atlas.Find(static_cast<char32_t>(0x4E00 + 899));
+    const GlyphAtlas::Glyph* next = atlas.Find(static_cast<char32_t>(0x4E00 + 900));
+    EXPECT_EQ(second->x, 17);
+    EXPECT_EQ(below->x, 0);
+    EXPECT_EQ(below->y, 17);
     EXPECT_EQ(last->page, 0);
-    EXPECT_EQ(last->x, GlyphAtlas::kPageSize - 16);
-    EXPECT_EQ(last->y, GlyphAtlas::kPageSize - 16);
+    EXPECT_EQ(last->x, 29 * 17);
+    EXPECT_EQ(last->y, 29 * 17);
     EXPECT_EQ(next->page, 1);
     EXPECT_EQ(next->x, 0);
     EXPECT_EQ(next->y, 0);
-    // Each glyph keeps its own pixels: index 1024 has bit 5 (from the left of 16) of row 0 lit.
-    EXPECT_EQ(PixelAt(atlas, *next, 5, 0), GlyphAtlas::kInk);
-    EXPECT_EQ(PixelAt(atlas, *next, 4, 0), GlyphAtlas::kPaper);
+    // Each glyph keeps its own pixels: index 900 (0x0384) lights column 6 of its top row, not 5.
+    EXPECT_EQ(PixelAt(atlas, *next, 6, 0), GlyphAtlas::kInk);
+    EXPECT_EQ(PixelAt(atlas, *next, 5, 0), GlyphAtlas::kPaper);
+    // The gaps stay paper.
+    EXPECT_EQ(PixelAt(atlas, *second, -1, 3), GlyphAtlas::kPaper);
+    EXPECT_EQ(PixelAt(atlas, *below, 3, -1), GlyphAtlas::kPaper);
 }
 
 TEST_F(GlyphAtlasTest, AMissingAtlasIsNamedAndBrokenLinesAreSkipped) {

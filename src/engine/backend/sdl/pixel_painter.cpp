@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/pixel_painter.hpp"
 
+#include "engine/render/quad_geometry.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -55,10 +57,6 @@ inline void LayRun(std::uint32_t* dst, int n, Ink ink) {
     for (int i = 0; i < n; ++i) dst[i] = Lay(ink, dst[i]);
 }
 
-// The renderer places rectangles at whole pixels by dropping the fraction.
-inline int Whole(float v) {
-    return static_cast<int>(v);
-}
 
 // `count` texels from `first` stretched over `pixels` target pixels from `at`.
 struct Span {
@@ -131,6 +129,34 @@ void MapRowClamped(std::uint32_t* dst, int n, const TexelBlock& texture, std::in
         if (ink.keep != 255) dst[i] = Lay(ink, dst[i]);
     }
 }
+
+// Mixes two texels, `far` of 256 parts of the second; each channel alone.
+inline std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t far) {
+    const std::uint32_t near = 256 - far;
+    const std::uint32_t rb = (((a & 0x00FF00FFu) * near + (b & 0x00FF00FFu) * far) >> 8) & 0x00FF00FFu;
+    const std::uint32_t ag = ((((a >> 8) & 0x00FF00FFu) * near + ((b >> 8) & 0x00FF00FFu) * far) >> 8) & 0x00FF00FFu;
+    return (ag << 8) | rb;
+}
+
+}  // namespace
+
+// Where the pixels of a span sample a shrunk source: for pixel i of `pixels`
+// the two texels of [first, first + count) around its centre.
+void PixelPainter::Taps(float first, float count, int pixels, bool flip, std::vector<Tap>& out) {
+    out.resize(static_cast<std::size_t>(pixels));
+    const int lo = static_cast<int>(std::floor(first));
+    const int hi = std::max(static_cast<int>(std::ceil(first + count)) - 1, lo);
+    for (int i = 0; i < pixels; ++i) {
+        const float along = (static_cast<float>(i) + 0.5f) * count / static_cast<float>(pixels);
+        const float at = first + (flip ? count - along : along) - 0.5f;
+        const float base = std::floor(at);
+        const int texel = static_cast<int>(base);
+        out[static_cast<std::size_t>(i)] = {std::clamp(texel, lo, hi), std::clamp(texel + 1, lo, hi),
+                                            static_cast<std::uint32_t>((at - base) * 256.0f)};
+    }
+}
+
+namespace {
 
 // Floor of a value well within the range of int: without a call into libm.
 inline std::int64_t FloorToInt(double v) {
@@ -228,12 +254,11 @@ void PixelPainter::ClearClip() {
 
 void PixelPainter::Fill(const Rect& dst, Tint tint) {
     if (tint.a == 0) return;
-    const int dx = Whole(dst.x);
-    const int dy = Whole(dst.y);
+    const auto [dx, dy, dw, dh] = CoveredPixels(dst);
     const int x0 = std::max(dx, mClip[0]);
     const int y0 = std::max(dy, mClip[1]);
-    const int x1 = std::min(dx + Whole(dst.w), mClip[2]);
-    const int y1 = std::min(dy + Whole(dst.h), mClip[3]);
+    const int x1 = std::min(dx + dw, mClip[2]);
+    const int y1 = std::min(dy + dh, mClip[3]);
     if (x1 <= x0 || y1 <= y0) return;
     // A clear colour about to be painted over in full need not be laid first.
     if (tint.a == 255 && x0 == 0 && y0 == 0 && x1 == mTarget.w && y1 == mTarget.h) mClearPending = false;
@@ -266,10 +291,7 @@ void PixelPainter::Blit(const TexelBlock& texture, const int (&src)[4], const Re
     const int sy = std::clamp(src[1], 0, texture.h);
     const int sw = std::min(src[2], texture.w - sx);
     const int sh = std::min(src[3], texture.h - sy);
-    const int dx = Whole(dst.x);
-    const int dy = Whole(dst.y);
-    const int dw = Whole(dst.w);
-    const int dh = Whole(dst.h);
+    const auto [dx, dy, dw, dh] = CoveredPixels(dst);
     if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
     const int x0 = std::max(dx, mClip[0]);
     const int y0 = std::max(dy, mClip[1]);
@@ -352,6 +374,41 @@ void PixelPainter::Map(const TexelBlock& texture, const Rect& src, const Vec2 (&
             MapRow<true>(dst, n, texture.pixels, texture.pitch, u, v, stepU, stepV, tint);
         } else {
             MapRow<false>(dst, n, texture.pixels, texture.pitch, u, v, stepU, stepV, tint);
+        }
+    }
+}
+
+void PixelPainter::BlitSmooth(const TexelBlock& texture, const Rect& src, const Rect& dst, bool flipX, bool flipY,
+                              Tint tint) {
+    if (tint.a == 0 || src.w <= 0.0f || src.h <= 0.0f) return;
+    const auto [dx, dy, dw, dh] = CoveredPixels(dst);
+    if (dw <= 0 || dh <= 0) return;
+    const int x0 = std::max(dx, mClip[0]);
+    const int y0 = std::max(dy, mClip[1]);
+    const int x1 = std::min(dx + dw, mClip[2]);
+    const int y1 = std::min(dy + dh, mClip[3]);
+    if (x1 <= x0 || y1 <= y0) return;
+    // The source rectangle, kept inside the texture, is all a pixel may read.
+    const Rect inside{std::clamp(src.x, 0.0f, static_cast<float>(texture.w)),
+                      std::clamp(src.y, 0.0f, static_cast<float>(texture.h)), 0.0f, 0.0f};
+    const float w = std::min(src.w, static_cast<float>(texture.w) - inside.x);
+    const float h = std::min(src.h, static_cast<float>(texture.h) - inside.y);
+    if (w <= 0.0f || h <= 0.0f) return;
+
+    Taps(inside.x, w, dw, flipX, mTaps);
+    Taps(inside.y, h, dh, flipY, mRowTaps);
+    Settle();
+    for (int y = y0; y < y1; ++y) {
+        const Tap& row = mRowTaps[static_cast<std::size_t>(y - dy)];
+        const std::uint32_t* above = texture.Row(row.first);
+        const std::uint32_t* below = texture.Row(row.second);
+        std::uint32_t* out = mTarget.Row(y);
+        for (int x = x0; x < x1; ++x) {
+            const Tap& column = mTaps[static_cast<std::size_t>(x - dx)];
+            const std::uint32_t top = Mix(above[column.first], above[column.second], column.far);
+            const std::uint32_t bottom = Mix(below[column.first], below[column.second], column.far);
+            const Ink ink = InkOf(Mix(top, bottom, row.far), tint);
+            if (ink.keep != 255) out[x] = Lay(ink, out[x]);
         }
     }
 }

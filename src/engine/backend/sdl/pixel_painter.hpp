@@ -60,6 +60,11 @@ public:
     // An upright copy of whole texels `src` (x, y, w, h) into `dst`, scaled.
     void Blit(const TexelBlock& texture, const int (&src)[4], const Rect& dst, bool flipX, bool flipY,
               Tint tint);
+    // An upright copy of `src` into `dst` where texels come out smaller than
+    // pixels: each pixel samples the four texels around its centre, so thin
+    // strokes fade instead of dropping out.
+    void BlitSmooth(const TexelBlock& texture, const Rect& src, const Rect& dst, bool flipX, bool flipY,
+                    Tint tint);
     // Any parallelogram: corners lower-left, lower-right, upper-right,
     // upper-left; `src` may fall between texels.
     void Map(const TexelBlock& texture, const Rect& src, const Vec2 (&corners)[4], bool flipX, bool flipY,
@@ -71,7 +76,13 @@ private:
         int offset;  // first target pixel, from the left of the painted part
         int length;
     };
+    struct Tap {
+        int first;          // texel column (or row) left of (above) the centre
+        int second;         // the one right of (below) it
+        std::uint32_t far;  // weight of `second`, 0..256
+    };
     void BlitRows(const TexelBlock& texture, int x0, int y0, int y1, Tint tint);
+    static void Taps(float first, float count, int pixels, bool flip, std::vector<Tap>& out);
 
     PixelBlock mTarget;
     int mClip[4];
@@ -79,6 +90,8 @@ private:
     bool mClearPending = false;
     std::vector<Run> mRuns;  // reused from blit to blit
     std::vector<int> mRows;
+    std::vector<Tap> mTaps;     // per target column
+    std::vector<Tap> mRowTaps;  // per target row
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/backend/sdl/sdl_textures.hpp"
 #include "engine/log.hpp"
 #include "engine/render/frame_recording.hpp"
+#include "engine/render/quad_geometry.hpp"
 
 #include <cstddef>
 #include <cstring>
@@ -12,9 +13,6 @@
 namespace engine {
 
 namespace {
-
-constexpr int kCanvasW = static_cast<int>(RenderBackend::kCanvasWidth);
-constexpr int kCanvasH = static_cast<int>(RenderBackend::kCanvasHeight);
 
 // The vertex colours go to SDL as they are.
 static_assert(sizeof(VertexColor) == sizeof(SDL_Color) && offsetof(SDL_Color, r) == offsetof(VertexColor, r) &&
@@ -70,10 +68,13 @@ void SdlGeometryRenderer::Draw(const FrameRecording& frame, const CanvasView& vi
     SDL_RenderSetClipRect(mRenderer, nullptr);
     SDL_SetRenderDrawColor(mRenderer, bars.r, bars.g, bars.b, bars.a);
     SDL_RenderClear(mRenderer);
+    // Opaque, so nothing to blend: a software renderer fills it many times faster.
     const VertexColor clear = mBatcher.ClearColor();
     const SDL_Rect canvas = ToSdl(mBatcher.CanvasRect());
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(mRenderer, clear.r, clear.g, clear.b, 255);
     SDL_RenderFillRect(mRenderer, &canvas);
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
 
     for (const QuadBatch& batch : mBatcher.Batches()) {
         SDL_Texture* texture = TextureFor(batch.texture, batch.greyscale, batch.smooth);
@@ -108,9 +109,9 @@ void SdlGeometryRenderer::SubmitAsCopies(const QuadBatch& batch, SDL_Texture* te
             SDL_SetTextureAlphaMod(texture, c.a);
             const SDL_Rect source{static_cast<int>(shape.source.x), static_cast<int>(shape.source.y),
                                   static_cast<int>(shape.source.w), static_cast<int>(shape.source.h)};
-            const SDL_FRect target{shape.target.x, shape.target.y, shape.target.w, shape.target.h};
+            const SDL_Rect target = ToSdl(CoveredPixels(shape.target));
             const int flip = (shape.flipX ? SDL_FLIP_HORIZONTAL : 0) | (shape.flipY ? SDL_FLIP_VERTICAL : 0);
-            SDL_RenderCopyExF(mRenderer, texture, &source, &target, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            SDL_RenderCopyEx(mRenderer, texture, &source, &target, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
             continue;
         }
         // The vertex colours carry the tint; a modulation left by a copy must not add to it.
@@ -122,17 +123,17 @@ void SdlGeometryRenderer::SubmitAsCopies(const QuadBatch& batch, SDL_Texture* te
     SDL_SetTextureAlphaMod(texture, 255);
 }
 
-SurfacePtr SdlGeometryRenderer::Picture(const FrameRecording& frame) {
-    if (!mCanvas) {
-        mCanvas.reset(SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kCanvasW,
-                                        kCanvasH));
-        if (!mCanvas) ThrowSdlError("cannot create the 720x1280 picture target");
+SurfacePtr SdlGeometryRenderer::Picture(const FrameRecording& frame, PixelSize size, SDL_Color bars) {
+    if (!mTarget || mTargetSize != size) {
+        mTarget.reset(SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.w, size.h));
+        if (!mTarget) ThrowSdlError("cannot create a picture target");
+        mTargetSize = size;
     }
-    SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, kCanvasW, kCanvasH, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!picture) ThrowSdlError("cannot create a 720x1280 picture");
+    SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!picture) ThrowSdlError("cannot create a picture");
     SDL_Texture* previous = SDL_GetRenderTarget(mRenderer);
-    SDL_SetRenderTarget(mRenderer, mCanvas.get());
-    Draw(frame, CanvasView(kCanvasW, kCanvasH), SDL_Color{0, 0, 0, 255});
+    SDL_SetRenderTarget(mRenderer, mTarget.get());
+    Draw(frame, CanvasView(size.w, size.h), bars);
     const int read = SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, picture->pixels, picture->pitch);
     SDL_SetRenderTarget(mRenderer, previous);
     if (read != 0) ThrowSdlError("cannot read the picture back");

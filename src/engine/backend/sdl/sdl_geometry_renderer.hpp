@@ -31,8 +31,9 @@ public:
     // Draws a frame into the renderer's current target, the canvas placed by
     // `view` with bars of `bars` around it. Does not present.
     void Draw(const FrameRecording& frame, const CanvasView& view, SDL_Color bars);
-    // Draws a frame at the canvas's own size off screen and reads it back (ARGB8888).
-    SurfacePtr Picture(const FrameRecording& frame);
+    // Draws a frame off screen as into an output of the given size and reads
+    // it back (ARGB8888).
+    SurfacePtr Picture(const FrameRecording& frame, PixelSize size, SDL_Color bars);
 
     const QuadBatcher& Batcher() const { return mBatcher; }
 
@@ -51,7 +52,8 @@ private:
     SdlTextures& mTextures;
     QuadBatcher mBatcher;
     std::map<Key, Native> mNative;
-    TexturePtr mCanvas;  // the off-screen target of Picture
+    TexturePtr mTarget;  // the off-screen target of Picture
+    PixelSize mTargetSize;
     // SDL's software renderer draws an upright textured quad as a scaled copy
     // and shows one texel fewer than the quad's texture coordinates span; it
     // gets those quads as copies instead.

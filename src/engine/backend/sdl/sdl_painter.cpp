@@ -10,22 +10,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace engine {
 
 namespace {
-
-constexpr int kCanvasW = static_cast<int>(RenderBackend::kCanvasWidth);
-constexpr int kCanvasH = static_cast<int>(RenderBackend::kCanvasHeight);
 
 Tint TintOf(Color color) {
     const VertexColor c = ToVertexColor(color);
     return {c.r, c.g, c.b, c.a};
 }
 
-SurfacePtr MakeFrame() {
-    SurfacePtr frame(SDL_CreateRGBSurfaceWithFormat(0, kCanvasW, kCanvasH, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!frame) ThrowSdlError("cannot create the 720x1280 canvas");
+std::uint32_t Opaque(Color color) {
+    const Tint c = TintOf(color);
+    return 0xFF000000u | (c.r << 16) | (c.g << 8) | c.b;
+}
+
+SurfacePtr MakeFrame(PixelSize size) {
+    SurfacePtr frame(SDL_CreateRGBSurfaceWithFormat(0, std::max(size.w, 1), std::max(size.h, 1), 32,
+                                                    SDL_PIXELFORMAT_ARGB8888));
+    if (!frame) ThrowSdlError("cannot create a " + std::to_string(size.w) + "x" + std::to_string(size.h) + " picture");
     return frame;
 }
 
@@ -44,37 +48,48 @@ Rect ShownTexels(const Rect& src, float tw, float th) {
 
 }  // namespace
 
-SdlPainter::SdlPainter(SdlTextures& textures, GlyphAtlas& glyphs)
-    : mTextures(textures), mGlyphs(glyphs), mFrame(MakeFrame()), mPaint(BlockOf(mFrame.get())) {}
+SdlPainter::SdlPainter(SdlTextures& textures, GlyphAtlas& glyphs, PixelSize size, Color bars)
+    : mTextures(textures),
+      mGlyphs(glyphs),
+      mFrame(MakeFrame(size)),
+      mPaint(BlockOf(mFrame.get())),
+      mView(mFrame->w, mFrame->h),
+      mBars(Opaque(bars)) {}
+
+void SdlPainter::Resize(PixelSize size) {
+    if (size == Size() || size.w <= 0 || size.h <= 0) return;
+    mFrame = MakeFrame(size);
+    mPaint = PixelPainter(BlockOf(mFrame.get()));
+    mView = CanvasView(size.w, size.h);
+}
 
 SDL_Surface* SdlPainter::Picture() {
     mPaint.Settle();
     return mFrame.get();
 }
 
+void SdlPainter::ClipTo(PixelRect rect) {
+    mClipEmpty = rect.Empty();
+    if (!mClipEmpty) mPaint.SetClip(rect.x, rect.y, rect.x + rect.w, rect.y + rect.h);
+}
+
 void SdlPainter::BeginFrame(Color clear) {
+    const PixelRect canvas = mView.CanvasPixels();
     mPaint.ClearClip();
-    mClipEmpty = false;
-    const Tint c = TintOf(clear);
-    mPaint.Clear(0xFF000000u | (c.r << 16) | (c.g << 8) | c.b);
+    if (canvas == PixelRect{0, 0, mFrame->w, mFrame->h}) {
+        mPaint.Clear(Opaque(clear));
+    } else {
+        mPaint.Clear(mBars);
+        mPaint.Fill(Rect{static_cast<float>(canvas.x), static_cast<float>(canvas.y), static_cast<float>(canvas.w),
+                         static_cast<float>(canvas.h)},
+                    TintOf(clear));
+    }
+    // Nothing is painted on the bars.
+    ClipTo(canvas);
 }
 
 void SdlPainter::SetClip(std::optional<Rect> canvasRect) {
-    mClipEmpty = false;
-    if (!canvasRect) {
-        mPaint.ClearClip();
-        return;
-    }
-    const Rect r = CanvasView::CanvasRectToTarget(*canvasRect);
-    const int x0 = static_cast<int>(std::lround(r.x));
-    const int y0 = static_cast<int>(std::lround(r.y));
-    const int x1 = static_cast<int>(std::lround(r.x + r.w));
-    const int y1 = static_cast<int>(std::lround(r.y + r.h));
-    if (x1 <= x0 || y1 <= y0) {
-        mClipEmpty = true;
-        return;
-    }
-    mPaint.SetClip(x0, y0, x1, y1);
+    ClipTo(canvasRect ? mView.ClipPixels(*canvasRect) : mView.CanvasPixels());
 }
 
 void SdlPainter::DrawQuad(const QuadCommand& quad) {
@@ -90,38 +105,36 @@ void SdlPainter::DrawQuad(const QuadCommand& quad) {
     Rect src = quad.source;
     if (src.w <= 0.0f || src.h <= 0.0f) src = {0.0f, 0.0f, tw, th};
 
+    Vec2 corners[4];
+    for (int i = 0; i < 4; ++i) corners[i] = mView.CanvasToWindow(quad.corners[i]);
     const bool upright = IsUpright(quad.corners);
     if (upright && texture == mTextures.White()) {
-        mPaint.Fill(TargetRect(quad.corners), TintOf(quad.color));
+        mPaint.Fill(UprightRect(corners), TintOf(quad.color));
         return;
     }
     const TexelBlock texels = mTextures.Pixels(texture, quad.greyscale);
-    if (upright && IsWholeTexels(src)) {
-        Copy(texels, quad.corners, src, quad.flipX, quad.flipY, quad.color);
+    const bool shrunk = TexelsShrink(corners, src);
+    if (upright && (shrunk || IsWholeTexels(src))) {
+        Copy(texels, corners, src, quad.flipX, quad.flipY, shrunk, quad.color);
         return;
     }
-    Vec2 corners[4];
-    for (int i = 0; i < 4; ++i) {
-        const Vec2 p = CanvasView::CanvasToTarget(quad.corners[i]);
-        corners[i] = {static_cast<float>(static_cast<int>(p.x)), static_cast<float>(static_cast<int>(p.y))};
-    }
+    for (Vec2& p : corners) p = {static_cast<float>(static_cast<int>(p.x)), static_cast<float>(static_cast<int>(p.y))};
     mPaint.Map(texels, ShownTexels(src, tw, th), corners, quad.flipX, quad.flipY, TintOf(quad.color));
 }
 
-Rect SdlPainter::TargetRect(const Vec2 (&corners)[4]) {
-    const Vec2 a = CanvasView::CanvasToTarget(corners[0]);
-    const Vec2 b = CanvasView::CanvasToTarget(corners[2]);
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
-}
-
 void SdlPainter::Copy(const TexelBlock& texels, const Vec2 (&corners)[4], const Rect& src, bool flipX, bool flipY,
-                      Color color) {
-    // A mirrored node (negative scale) arrives with its corners swapped.
+                      bool shrunk, Color color) {
+    // A mirrored node (negative scale) arrives with its corners swapped
+    // (in the picture, y runs down).
     if (corners[1].x < corners[0].x) flipX = !flipX;
-    if (corners[3].y < corners[0].y) flipY = !flipY;
+    if (corners[3].y > corners[0].y) flipY = !flipY;
+    if (shrunk) {
+        mPaint.BlitSmooth(texels, src, UprightRect(corners), flipX, flipY, TintOf(color));
+        return;
+    }
     const int source[4] = {static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w),
                            static_cast<int>(src.h)};
-    mPaint.Blit(texels, source, TargetRect(corners), flipX, flipY, TintOf(color));
+    mPaint.Blit(texels, source, UprightRect(corners), flipX, flipY, TintOf(color));
 }
 
 void SdlPainter::DrawText(const TextCommand& text) {
@@ -131,7 +144,6 @@ void SdlPainter::DrawText(const TextCommand& text) {
 
 void SdlPainter::EndFrame() {
     mPaint.Settle();
-    mPaint.ClearClip();
 }
 
 }  // namespace engine

@@ -3,18 +3,24 @@
 #include "engine/backend/draw_commands.hpp"
 #include "engine/backend/sdl/pixel_painter.hpp"
 #include "engine/backend/sdl/sdl_handles.hpp"
+#include "engine/render/canvas_view.hpp"
 
 namespace engine {
 
 class GlyphAtlas;
 class SdlTextures;
 
-// Paints frames into a 720 x 1280 picture in memory with our own blitters:
-// the pictures of headless runs and their screenshots. Text is painted from
-// the glyph atlas like any other picture.
+// Paints frames in memory with our own blitters, the canvas letterboxed
+// into a picture of any size: the 720 x 1280 pictures of headless runs and
+// screenshots, and the window of a machine without a GPU. Text is painted
+// from the glyph atlas like any other picture.
 class SdlPainter final : public FrameSink {
 public:
-    SdlPainter(SdlTextures& textures, GlyphAtlas& glyphs);
+    SdlPainter(SdlTextures& textures, GlyphAtlas& glyphs, PixelSize size, Color bars);
+
+    // A new size for the picture, kept until the next frame paints it.
+    void Resize(PixelSize size);
+    PixelSize Size() const { return {mFrame->w, mFrame->h}; }
 
     void BeginFrame(Color clear) override;
     void SetClip(std::optional<Rect> canvasRect) override;
@@ -26,14 +32,16 @@ public:
     SDL_Surface* Picture();
 
 private:
-    static Rect TargetRect(const Vec2 (&corners)[4]);
     void Copy(const TexelBlock& texels, const Vec2 (&corners)[4], const Rect& source, bool flipX, bool flipY,
-              Color color);
+              bool shrunk, Color color);
+    void ClipTo(PixelRect rect);
 
     SdlTextures& mTextures;
     GlyphAtlas& mGlyphs;
     SurfacePtr mFrame;
     PixelPainter mPaint;
+    CanvasView mView;
+    std::uint32_t mBars;
     bool mClipEmpty = false;
 };
 

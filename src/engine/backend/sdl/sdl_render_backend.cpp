@@ -2,6 +2,7 @@
 
 #include "engine/backend/sdl/sdl_context.hpp"
 #include "engine/backend/sdl/sdl_geometry_renderer.hpp"
+#include "engine/backend/sdl/sdl_painted_window.hpp"
 #include "engine/backend/sdl/sdl_painter.hpp"
 #include "engine/backend/sdl/sdl_textures.hpp"
 #include "engine/log.hpp"
@@ -18,7 +19,16 @@ namespace engine {
 namespace {
 
 // Bars around the letterboxed canvas: the palette's ink.
-constexpr SDL_Color kBars{0x2B, 0x1A, 0x12, 0xFF};
+constexpr std::uint32_t kBarsRgb = 0x2B1A12;
+constexpr Color kBars = Color::Hex(kBarsRgb);
+constexpr SDL_Color kSdlBars{(kBarsRgb >> 16) & 0xFF, (kBarsRgb >> 8) & 0xFF, kBarsRgb & 0xFF, 0xFF};
+constexpr int kCanvasW = static_cast<int>(RenderBackend::kCanvasWidth);
+constexpr int kCanvasH = static_cast<int>(RenderBackend::kCanvasHeight);
+
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 bool SavePng(SDL_Surface* argb, const std::filesystem::path& png) {
     SurfacePtr shot(SDL_ConvertSurfaceFormat(argb, SDL_PIXELFORMAT_RGBA32, 0));
@@ -50,7 +60,10 @@ SdlRenderBackend::SdlRenderBackend(std::shared_ptr<SdlContext> context, const st
                                                                                    "unifont.hex"))),
       mTextures(std::make_unique<SdlTextures>(*mGlyphs)),
       mRecording(std::make_unique<FrameRecording>()) {
-    if (!mContext->Headless()) {
+    if (mContext->Headless()) return;
+    if (IsSoftware(mContext->Renderer())) {
+        mPaintedWindow = std::make_unique<SdlPaintedWindow>(mContext->Renderer(), *mTextures, *mGlyphs, kBars);
+    } else {
         mRenderer = std::make_unique<SdlGeometryRenderer>(mContext->Renderer(), *mTextures, *mGlyphs);
         mRenderer->Prepare(mTextures->White());
         mRenderer->Prepare(mTextures->GlyphPage(0));
@@ -61,7 +74,9 @@ SdlRenderBackend::SdlRenderBackend(std::shared_ptr<SdlContext> context, const st
 SdlRenderBackend::~SdlRenderBackend() = default;
 
 SdlPainter& SdlRenderBackend::Painter() {
-    if (!mPainter) mPainter = std::make_unique<SdlPainter>(*mTextures, *mGlyphs);
+    if (!mPainter) {
+        mPainter = std::make_unique<SdlPainter>(*mTextures, *mGlyphs, PixelSize{kCanvasW, kCanvasH}, kBars);
+    }
     return *mPainter;
 }
 
@@ -114,18 +129,26 @@ void SdlRenderBackend::DrawText(const TextCommand& text) {
 }
 
 void SdlRenderBackend::EndFrame() {
-    if (!mContext->Headless()) {
-        mRenderer->Draw(*mRecording, mContext->OutputView(), kBars);
-        SDL_RenderPresent(mContext->Renderer());
-    } else if (!mDeferred) {
-        Painted();
+    if (mContext->Headless()) {
+        if (!mDeferred) Painted();
+        return;
     }
+    SDL_Renderer* renderer = mContext->Renderer();
+    if (mPaintedWindow) {
+        int w = 0;
+        int h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        mPaintedWindow->Draw(*mRecording, {w, h});
+    } else {
+        mRenderer->Draw(*mRecording, mContext->OutputView(), kSdlBars);
+    }
+    SDL_RenderPresent(renderer);
 }
 
 bool SdlRenderBackend::SaveScreenshot(const std::filesystem::path& png) {
     try {
-        if (!mContext->Headless()) {
-            const SurfacePtr picture = Renderer().Picture(*mRecording);
+        if (mRenderer) {
+            const SurfacePtr picture = mRenderer->Picture(*mRecording, {kCanvasW, kCanvasH}, kSdlBars);
             return SavePng(picture.get(), png);
         }
         return SavePng(Painted(), png);
@@ -135,12 +158,15 @@ bool SdlRenderBackend::SaveScreenshot(const std::filesystem::path& png) {
     }
 }
 
-CanvasPicture SdlRenderBackend::Picture(Drawer drawer) {
+CanvasPicture SdlRenderBackend::Picture(Drawer drawer, PixelSize window) {
     if (drawer == Drawer::Renderer) {
-        const SurfacePtr picture = Renderer().Picture(*mRecording);
+        const SurfacePtr picture = Renderer().Picture(*mRecording, window, kSdlBars);
         return PictureOf(picture.get());
     }
-    return PictureOf(Painted());
+    if (window == PixelSize{kCanvasW, kCanvasH}) return PictureOf(Painted());
+    SdlPainter painter(*mTextures, *mGlyphs, window, kBars);
+    mRecording->Replay(painter);
+    return PictureOf(painter.Picture());
 }
 
 }  // namespace engine

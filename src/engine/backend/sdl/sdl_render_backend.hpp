@@ -15,10 +15,11 @@ class FrameRecording;
 class GlyphAtlas;
 class SdlContext;
 class SdlGeometryRenderer;
+class SdlPaintedWindow;
 class SdlPainter;
 class SdlTextures;
 
-// A frame as a 720 x 1280 picture: 0xAARRGGBB pixels, rows top-down.
+// A frame as a picture: 0xAARRGGBB pixels, rows top-down.
 struct CanvasPicture {
     int w = 0;
     int h = 0;
@@ -27,8 +28,9 @@ struct CanvasPicture {
 
 // The window's drawing. Every frame is recorded; in a window the SDL
 // renderer then draws it at the window's size as batches of textured
-// triangles. Headless, nobody looks, so frames are painted in software only
-// when a screenshot asks for one (or every frame, when asked to).
+// triangles, or, with no GPU behind the renderer, the software painter paints
+// it at that size. Headless, nobody looks, so frames are painted in software
+// only when a screenshot asks for one (or every frame, when asked to).
 class SdlRenderBackend final : public RenderBackend {
 public:
     enum class Drawer { Painter, Renderer };
@@ -51,10 +53,12 @@ public:
     void DrawText(const TextCommand& text) override;
     void EndFrame() override;
 
-    // The picture of a window is the renderer's, of a headless run the painter's.
+    // The canvas at 720 x 1280: drawn by the renderer in a window with a GPU,
+    // else by the painter.
     bool SaveScreenshot(const std::filesystem::path& png) override;
-    // The last frame drawn by either, whatever the window: lets the two be compared.
-    CanvasPicture Picture(Drawer drawer);
+    // The last frame drawn by either as into a window of the given size,
+    // whatever the real window: lets the two be compared.
+    CanvasPicture Picture(Drawer drawer, PixelSize window = {720, 1280});
 
 private:
     SdlPainter& Painter();
@@ -67,8 +71,9 @@ private:
     std::unique_ptr<GlyphAtlas> mGlyphs;
     std::unique_ptr<SdlTextures> mTextures;
     std::unique_ptr<FrameRecording> mRecording;
-    std::unique_ptr<SdlPainter> mPainter;             // made when first needed
-    std::unique_ptr<SdlGeometryRenderer> mRenderer;  // made at once in a window
+    std::unique_ptr<SdlPainter> mPainter;             // the canvas's pictures, made when first needed
+    std::unique_ptr<SdlGeometryRenderer> mRenderer;  // made at once in a window with a GPU
+    std::unique_ptr<SdlPaintedWindow> mPaintedWindow;  // a window without one
     std::uint64_t mFrame = 0;                         // frames recorded
     std::uint64_t mPaintedFrame = 0;                  // the one the painter holds
 };

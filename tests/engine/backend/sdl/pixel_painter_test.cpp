@@ -127,6 +127,51 @@ TEST(PixelPainterTest, MapsATurnedQuadOntoItsTexels) {
     EXPECT_NE(small.At(2, 2), kBlack);
 }
 
+// At a window's scale pieces land between pixels: neighbours that share an
+// edge cover every pixel between them once, with no seam and no overlap.
+TEST(PixelPainterTest, PiecesSharingAnEdgeMeetWithoutAGap) {
+    Pixels texture(1, 1, kWhite);
+    const int whole[4] = {0, 0, 1, 1};
+    const float edges[] = {0.0f, 10.6f, 20.9f, 31.5f, 40.2f, 50.0f};
+    for (bool fill : {false, true}) {
+        Pixels target(50, 1, kBlack);
+        PixelPainter painter(target.Block());
+        const Tint half{255, 255, 255, 128};  // twice over would show brighter
+        for (int i = 0; i + 1 < 6; ++i) {
+            const Rect piece{edges[i], 0, edges[i + 1] - edges[i], 1};
+            if (fill)
+                painter.Fill(piece, half);
+            else
+                painter.Blit(texture.Texels(), whole, piece, false, false, half);
+        }
+        EXPECT_EQ(target.Row(0), (std::vector<std::uint32_t>(50, 0xFF808080u))) << (fill ? "fill" : "blit");
+    }
+}
+
+// Shrunk below a texel a pixel, a picture keeps its thin strokes: each pixel
+// mixes the texels around its centre instead of picking one.
+TEST(PixelPainterTest, ShrunkPicturesMixTheirTexels) {
+    // A 16-texel white square with a one-texel black stroke down column 5.
+    Pixels texture(16, 16, kWhite);
+    for (int y = 0; y < 16; ++y) texture.data[static_cast<std::size_t>(y * 16 + 5)] = kBlack;
+    Pixels target(10, 10, kGreen);
+    PixelPainter painter(target.Block());
+    painter.BlitSmooth(texture.Texels(), Rect{0, 0, 16, 16}, Rect{0, 0, 10, 10}, false, false, Tint{});
+    int greyest = 255;
+    for (int x = 0; x < 10; ++x) greyest = std::min(greyest, static_cast<int>(target.At(x, 4) & 0xFF));
+    EXPECT_LT(greyest, 160);                 // the stroke still shows
+    EXPECT_EQ(target.At(0, 0), kWhite);      // away from it, the square is white
+    EXPECT_EQ(target.At(9, 9), kWhite);      // and it never reads past its edge
+    // Mirrored, the stroke moves to the other side.
+    Pixels mirrored(10, 10, kGreen);
+    PixelPainter mirror(mirrored.Block());
+    mirror.BlitSmooth(texture.Texels(), Rect{0, 0, 16, 16}, Rect{0, 0, 10, 10}, true, false, Tint{});
+    int darkest = 0;
+    for (int x = 1; x < 10; ++x)
+        if ((mirrored.At(x, 4) & 0xFF) < (mirrored.At(darkest, 4) & 0xFF)) darkest = x;
+    EXPECT_GE(darkest, 5);
+}
+
 // Turned quads of every kind: exactly the pixels whose centres fall inside
 // are painted, each with the texel under its centre (or its neighbour, where
 // the centre lies on the edge between them).

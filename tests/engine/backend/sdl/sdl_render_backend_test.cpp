@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/sdl_render_backend.hpp"
 
 #include "engine/backend/sdl/sdl_backend.hpp"
+#include "engine/render/canvas_view.hpp"
 #include "support/harness.hpp"
 #include "support/temp_dir.hpp"
 
@@ -8,6 +9,7 @@
 #include <png.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 namespace engine {
@@ -153,6 +155,64 @@ TEST_P(SdlDrawerTest, TextComesFromTheGlyphAtlasMeasuredInUnifontCells) {
 
 INSTANTIATE_TEST_SUITE_P(Drawers, SdlDrawerTest, ::testing::Values(Drawer::Painter, Drawer::Renderer),
                          DrawerName);
+
+// A window of any size: the canvas letterboxed between bars, drawn straight
+// at the window's size the same by both, each picture where a tap lands.
+class SdlWindowSizeTest : public ::testing::TestWithParam<PixelSize> {};
+
+TEST_P(SdlWindowSizeTest, BothDrawTheLetterboxedCanvasAlike) {
+    SdlOptions options;
+    options.headless = true;
+    options.fontPath = bunstack::test::Harness::DefaultAssetsDir() / "fonts" / "glyph_atlas.hex";
+    Backend backend = MakeSdlBackend(options);
+    auto& render = dynamic_cast<SdlRenderBackend&>(*backend.render);
+    const Color cream = Color::Hex(0xFFF1D6);
+    render.BeginFrame(cream);
+    render.DrawQuad(Upright(render.WhiteTexture(), {-360, -640, 360, 640}, Color::Hex(0xFF0000)));
+    // Pieces of a frame at fractional places, and text that shrinks in a small window.
+    for (int i = 0; i < 6; ++i) {
+        const float x = 10.3f + static_cast<float>(i) * 33.7f;
+        render.DrawQuad(Upright(render.WhiteTexture(), {x, 100.6f, 33.7f, 41.3f}, Color::Hex(0x3366CC, 0.5f)));
+    }
+    render.DrawText(TextCommand{"Bunstack 0123 한글", 16, {-300, 400}, {1, 1}, Color::Hex(0x2B1A12)});
+    render.DrawText(TextCommand{"Play", 32, {-300, 300}, {1, 1}, Color::Hex(0x2B1A12)});
+    render.EndFrame();
+
+    const PixelSize window = GetParam();
+    const CanvasPicture painted = render.Picture(SdlRenderBackend::Drawer::Painter, window);
+    const CanvasPicture drawn = render.Picture(SdlRenderBackend::Drawer::Renderer, window);
+    ASSERT_EQ(painted.w, window.w);
+    ASSERT_EQ(drawn.h, window.h);
+    const CanvasView view(window.w, window.h);
+    for (const CanvasPicture* p : {&painted, &drawn}) {
+        const Vec2 red = view.CanvasToWindow({-180, -320});
+        ExpectColor(At(*p, static_cast<int>(red.x), static_cast<int>(red.y)), Color::Hex(0xFF0000), "quarter");
+        const Vec2 cream_ = view.CanvasToWindow({180, 320});
+        ExpectColor(At(*p, static_cast<int>(cream_.x), static_cast<int>(cream_.y)), cream, "cream");
+        const Rect vp = view.Viewport();
+        if (vp.x >= 1) ExpectColor(At(*p, 0, window.h / 2), Color::Hex(0x2B1A12), "side bar");
+        if (vp.y >= 1) ExpectColor(At(*p, window.w / 2, 0), Color::Hex(0x2B1A12), "top bar");
+    }
+    int differing = 0;
+    for (std::size_t i = 0; i < painted.pixels.size(); ++i) {
+        for (int shift : {0, 8, 16}) {
+            if (std::abs(static_cast<int>((painted.pixels[i] >> shift) & 0xFF) -
+                         static_cast<int>((drawn.pixels[i] >> shift) & 0xFF)) > 24) {
+                ++differing;
+                break;
+            }
+        }
+    }
+    RecordProperty("differing_pixels", differing);
+    EXPECT_LE(differing * 200, static_cast<int>(painted.pixels.size())) << differing << " pixels differ";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SdlWindowSizeTest,
+                         ::testing::Values(PixelSize{450, 800}, PixelSize{800, 600}, PixelSize{333, 1000},
+                                           PixelSize{1080, 1920}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                         });
 
 TEST(SdlRenderBackend, AHeadlessScreenshotIsTheCanvasAsAPng) {
     const fs::path dir = bunstack::test::FreshTempDir();
