@@ -67,13 +67,6 @@ SdlContext::~SdlContext() {
     SDL_Quit();
 }
 
-CanvasView SdlContext::OutputView() const {
-    int w = 0;
-    int h = 0;
-    SDL_GetRendererOutputSize(mRenderer, &w, &h);
-    return CanvasView(w, h);
-}
-
 CanvasView SdlContext::WindowView() const {
     int w = 0;
     int h = 0;

@@ -61,20 +61,26 @@ SDL_Texture* SdlGeometryRenderer::TextureFor(TextureId texture, bool greyscale, 
     return native.texture.get();
 }
 
-void SdlGeometryRenderer::Draw(const FrameRecording& frame, const CanvasView& view, SDL_Color bars) {
-    mBatcher.SetView(view);
+void SdlGeometryRenderer::Draw(const FrameRecording& frame, PixelSize output, SDL_Color bars) {
+    mBatcher.SetView(CanvasView(output.w, output.h));
     frame.Replay(mBatcher);
 
+    // The canvas's own colour, and bars where it does not reach: each pixel
+    // filled once, and opaque, so nothing is blended.
     SDL_RenderSetClipRect(mRenderer, nullptr);
-    SDL_SetRenderDrawColor(mRenderer, bars.r, bars.g, bars.b, bars.a);
-    SDL_RenderClear(mRenderer);
-    // Opaque, so nothing to blend: a software renderer fills it many times faster.
     const VertexColor clear = mBatcher.ClearColor();
     const SDL_Rect canvas = ToSdl(mBatcher.CanvasRect());
-    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(mRenderer, clear.r, clear.g, clear.b, 255);
-    SDL_RenderFillRect(mRenderer, &canvas);
-    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+    if (canvas.x == 0 && canvas.y == 0 && canvas.w == output.w && canvas.h == output.h) {
+        SDL_SetRenderDrawColor(mRenderer, clear.r, clear.g, clear.b, 255);
+        SDL_RenderClear(mRenderer);
+    } else {
+        SDL_SetRenderDrawColor(mRenderer, bars.r, bars.g, bars.b, bars.a);
+        SDL_RenderClear(mRenderer);
+        SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(mRenderer, clear.r, clear.g, clear.b, 255);
+        SDL_RenderFillRect(mRenderer, &canvas);
+        SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+    }
 
     for (const QuadBatch& batch : mBatcher.Batches()) {
         SDL_Texture* texture = TextureFor(batch.texture, batch.greyscale, batch.smooth);
@@ -133,7 +139,7 @@ SurfacePtr SdlGeometryRenderer::Picture(const FrameRecording& frame, PixelSize s
     if (!picture) ThrowSdlError("cannot create a picture");
     SDL_Texture* previous = SDL_GetRenderTarget(mRenderer);
     SDL_SetRenderTarget(mRenderer, mTarget.get());
-    Draw(frame, CanvasView(size.w, size.h), bars);
+    Draw(frame, size, bars);
     const int read = SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, picture->pixels, picture->pitch);
     SDL_SetRenderTarget(mRenderer, previous);
     if (read != 0) ThrowSdlError("cannot read the picture back");

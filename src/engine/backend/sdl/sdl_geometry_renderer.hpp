@@ -28,9 +28,10 @@ public:
     // than in the middle of a frame.
     void Prepare(TextureId texture);
 
-    // Draws a frame into the renderer's current target, the canvas placed by
-    // `view` with bars of `bars` around it. Does not present.
-    void Draw(const FrameRecording& frame, const CanvasView& view, SDL_Color bars);
+    // Draws a frame into the renderer's current target, an output of the
+    // given size, the canvas letterboxed with bars of `bars` around it. Does
+    // not present.
+    void Draw(const FrameRecording& frame, PixelSize output, SDL_Color bars);
     // Draws a frame off screen as into an output of the given size and reads
     // it back (ARGB8888).
     SurfacePtr Picture(const FrameRecording& frame, PixelSize size, SDL_Color bars);

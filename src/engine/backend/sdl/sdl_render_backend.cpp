@@ -134,14 +134,13 @@ void SdlRenderBackend::EndFrame() {
         return;
     }
     SDL_Renderer* renderer = mContext->Renderer();
-    if (mPaintedWindow) {
-        int w = 0;
-        int h = 0;
-        SDL_GetRendererOutputSize(renderer, &w, &h);
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    if (mPaintedWindow)
         mPaintedWindow->Draw(*mRecording, {w, h});
-    } else {
-        mRenderer->Draw(*mRecording, mContext->OutputView(), kSdlBars);
-    }
+    else
+        mRenderer->Draw(*mRecording, {w, h}, kSdlBars);
     SDL_RenderPresent(renderer);
 }
 
