@@ -65,8 +65,7 @@ void QuadBatcher::DrawQuad(const QuadCommand& quad) {
     if (mSize.w <= 0 || mSize.h <= 0) return;
     const auto tw = static_cast<float>(mSize.w);
     const auto th = static_cast<float>(mSize.h);
-    Rect src = quad.source;
-    if (src.w <= 0.0f || src.h <= 0.0f) src = {0.0f, 0.0f, tw, th};
+    const Rect src = ShownSource(quad.source, mSize);
 
     Vec2 p[4];
     for (int i = 0; i < 4; ++i) p[i] = mView.CanvasToWindow(quad.corners[i]);

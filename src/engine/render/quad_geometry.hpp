@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/backend/draw_commands.hpp"
 #include "engine/math.hpp"
 #include "engine/render/canvas_view.hpp"
 
@@ -41,6 +42,12 @@ inline PixelRect CoveredPixels(const Rect& r) {
     const int x = edge(r.x);
     const int y = edge(r.y);
     return {x, y, edge(r.x + r.w) - x, edge(r.y + r.h) - y};
+}
+
+// The texels a quad shows: its source, or the whole texture when it names none.
+inline Rect ShownSource(const Rect& source, PixelSize texture) {
+    if (source.w > 0.0f && source.h > 0.0f) return source;
+    return {0.0f, 0.0f, static_cast<float>(texture.w), static_cast<float>(texture.h)};
 }
 
 // Whether a source rectangle lies on whole texels.

@@ -1,26 +1,17 @@
 #include "engine/render/unifont_glyph.hpp"
 
+#include <charconv>
+
 namespace engine {
 
 namespace {
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
-// Reads `digits` hex digits from the start of text into value.
+// Reads exactly `digits` hex digits from the start of text into value.
 bool ReadHex(std::string_view text, std::size_t digits, std::uint32_t& value) {
     if (text.size() < digits) return false;
-    value = 0;
-    for (std::size_t i = 0; i < digits; ++i) {
-        const int d = HexDigit(text[i]);
-        if (d < 0) return false;
-        value = (value << 4) | static_cast<std::uint32_t>(d);
-    }
-    return true;
+    const char* end = text.data() + digits;
+    const auto [stop, error] = std::from_chars(text.data(), end, value, 16);
+    return error == std::errc() && stop == end;
 }
 
 }  // namespace

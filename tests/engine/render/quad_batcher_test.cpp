@@ -1,6 +1,7 @@
 #include "engine/render/quad_batcher.hpp"
 
 #include "engine/render/glyph_atlas.hpp"
+#include "engine/render/upright_quad.hpp"
 #include "support/temp_dir.hpp"
 
 #include <gtest/gtest.h>
@@ -28,14 +29,7 @@ public:
 };
 
 QuadCommand Upright(TextureId texture, Rect canvas, Rect source = {}) {
-    QuadCommand q;
-    q.texture = texture;
-    q.source = source;
-    q.corners[0] = {canvas.x, canvas.y};
-    q.corners[1] = {canvas.x + canvas.w, canvas.y};
-    q.corners[2] = {canvas.x + canvas.w, canvas.y + canvas.h};
-    q.corners[3] = {canvas.x, canvas.y + canvas.h};
-    return q;
+    return test::UprightQuad(texture, canvas, {}, source);
 }
 
 class QuadBatcherTest : public ::testing::Test {

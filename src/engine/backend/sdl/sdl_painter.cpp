@@ -37,8 +37,10 @@ SurfacePtr MakeFrame(PixelSize size) {
 // triangles sample them: corners and source edges snap to whole pixels and
 // texels, and the quad spreads one texel fewer than its source spans. The art
 // is tuned to that look; keep it.
-Rect ShownTexels(const Rect& src, float tw, float th) {
-    auto snap = [](float v, float size) { return static_cast<float>(static_cast<int>(v / size * size)); };
+Rect ShownTexels(const Rect& src, PixelSize size) {
+    const auto tw = static_cast<float>(size.w);
+    const auto th = static_cast<float>(size.h);
+    auto snap = [](float v, float side) { return static_cast<float>(static_cast<int>(v / side * side)); };
     const float x0 = snap(src.x, tw);
     const float y0 = snap(src.y, th);
     const float w = std::max(snap(src.x + src.w, tw) - x0 - 1.0f, 1.0f);
@@ -100,10 +102,7 @@ void SdlPainter::DrawQuad(const QuadCommand& quad) {
         texture = mTextures.White();
         size = mTextures.Size(texture);
     }
-    const auto tw = static_cast<float>(size.w);
-    const auto th = static_cast<float>(size.h);
-    Rect src = quad.source;
-    if (src.w <= 0.0f || src.h <= 0.0f) src = {0.0f, 0.0f, tw, th};
+    const Rect src = ShownSource(quad.source, size);
 
     Vec2 corners[4];
     for (int i = 0; i < 4; ++i) corners[i] = mView.CanvasToWindow(quad.corners[i]);
@@ -119,7 +118,7 @@ void SdlPainter::DrawQuad(const QuadCommand& quad) {
         return;
     }
     for (Vec2& p : corners) p = {static_cast<float>(static_cast<int>(p.x)), static_cast<float>(static_cast<int>(p.y))};
-    mPaint.Map(texels, ShownTexels(src, tw, th), corners, quad.flipX, quad.flipY, TintOf(quad.color));
+    mPaint.Map(texels, ShownTexels(src, size), corners, quad.flipX, quad.flipY, TintOf(quad.color));
 }
 
 void SdlPainter::Copy(const TexelBlock& texels, const Vec2 (&corners)[4], const Rect& src, bool flipX, bool flipY,

@@ -2,6 +2,7 @@
 
 #include "engine/backend/sdl/sdl_backend.hpp"
 #include "engine/render/canvas_view.hpp"
+#include "engine/render/upright_quad.hpp"
 #include "support/harness.hpp"
 #include "support/temp_dir.hpp"
 
@@ -42,17 +43,6 @@ fs::path WriteTwoTexelPng(const fs::path& dir) {
     return file;
 }
 
-QuadCommand Upright(TextureId texture, Rect canvas, Color color) {
-    QuadCommand q;
-    q.texture = texture;
-    q.color = color;
-    q.corners[0] = {canvas.x, canvas.y};
-    q.corners[1] = {canvas.x + canvas.w, canvas.y};
-    q.corners[2] = {canvas.x + canvas.w, canvas.y + canvas.h};
-    q.corners[3] = {canvas.x, canvas.y + canvas.h};
-    return q;
-}
-
 std::string DrawerName(const ::testing::TestParamInfo<Drawer>& info) {
     return info.param == Drawer::Painter ? "Painter" : "Renderer";
 }
@@ -81,7 +71,7 @@ TEST_P(SdlDrawerTest, TheCanvasIsWholeWithYUp) {
     const Color cream = Color::Hex(0xFFF1D6);
     render->BeginFrame(cream);
     // The lower-left quarter of the canvas in red.
-    render->DrawQuad(Upright(render->WhiteTexture(), {-360, -640, 360, 640}, Color::Hex(0xFF0000)));
+    render->DrawQuad(test::UprightQuad(render->WhiteTexture(), {-360, -640, 360, 640}, Color::Hex(0xFF0000)));
     render->EndFrame();
 
     const CanvasPicture p = Picture();
@@ -98,17 +88,17 @@ TEST_P(SdlDrawerTest, TexturesFlipGreyAndClip) {
     EXPECT_EQ(render->LoadTexture(dir / "two.png"), two);  // loaded once
 
     render->BeginFrame(Color::Hex(0x000000));
-    QuadCommand plain = Upright(two, {-360, 0, 200, 100}, {});
+    QuadCommand plain = test::UprightQuad(two, {-360, 0, 200, 100}, {});
     plain.source = {0, 0, 2, 1};
     render->DrawQuad(plain);
-    QuadCommand flipped = Upright(two, {-100, 0, 200, 100}, {});
+    QuadCommand flipped = test::UprightQuad(two, {-100, 0, 200, 100}, {});
     flipped.flipX = true;
     render->DrawQuad(flipped);
-    QuadCommand grey = Upright(two, {160, 0, 200, 100}, {});
+    QuadCommand grey = test::UprightQuad(two, {160, 0, 200, 100}, {});
     grey.greyscale = true;
     render->DrawQuad(grey);
     render->SetClip(Rect{-360, -300, 100, 100});
-    render->DrawQuad(Upright(render->WhiteTexture(), {-360, -400, 720, 300}, Color::Hex(0x00FF00)));
+    render->DrawQuad(test::UprightQuad(render->WhiteTexture(), {-360, -400, 720, 300}, Color::Hex(0x00FF00)));
     render->SetClip(std::nullopt);
     render->EndFrame();
 
@@ -168,11 +158,11 @@ TEST_P(SdlWindowSizeTest, BothDrawTheLetterboxedCanvasAlike) {
     auto& render = dynamic_cast<SdlRenderBackend&>(*backend.render);
     const Color cream = Color::Hex(0xFFF1D6);
     render.BeginFrame(cream);
-    render.DrawQuad(Upright(render.WhiteTexture(), {-360, -640, 360, 640}, Color::Hex(0xFF0000)));
+    render.DrawQuad(test::UprightQuad(render.WhiteTexture(), {-360, -640, 360, 640}, Color::Hex(0xFF0000)));
     // Pieces of a frame at fractional places, and text that shrinks in a small window.
     for (int i = 0; i < 6; ++i) {
         const float x = 10.3f + static_cast<float>(i) * 33.7f;
-        render.DrawQuad(Upright(render.WhiteTexture(), {x, 100.6f, 33.7f, 41.3f}, Color::Hex(0x3366CC, 0.5f)));
+        render.DrawQuad(test::UprightQuad(render.WhiteTexture(), {x, 100.6f, 33.7f, 41.3f}, Color::Hex(0x3366CC, 0.5f)));
     }
     render.DrawText(TextCommand{"Bunstack 0123 한글", 16, {-300, 400}, {1, 1}, Color::Hex(0x2B1A12)});
     render.DrawText(TextCommand{"Play", 32, {-300, 300}, {1, 1}, Color::Hex(0x2B1A12)});
