@@ -34,9 +34,9 @@ SdlGeometryRenderer::SdlGeometryRenderer(SDL_Renderer* renderer, SdlTextures& te
 // Textures go before the renderer the context owns.
 SdlGeometryRenderer::~SdlGeometryRenderer() = default;
 
-void SdlGeometryRenderer::Prepare(TextureId texture) {
+void SdlGeometryRenderer::Prepare(TextureId texture, bool greyscaleToo) {
     TextureFor(texture, false, false);
-    TextureFor(texture, true, false);
+    if (greyscaleToo) TextureFor(texture, true, false);
 }
 
 SDL_Texture* SdlGeometryRenderer::TextureFor(TextureId texture, bool greyscale, bool smooth) {

@@ -24,9 +24,9 @@ public:
     SdlGeometryRenderer(const SdlGeometryRenderer&) = delete;
     SdlGeometryRenderer& operator=(const SdlGeometryRenderer&) = delete;
 
-    // Makes the textures of a picture (and of its greyscale copy) now rather
-    // than in the middle of a frame.
-    void Prepare(TextureId texture);
+    // Makes the textures of a picture (and of its greyscale copy, unless it
+    // never has one) now rather than in the middle of a frame.
+    void Prepare(TextureId texture, bool greyscaleToo = true);
 
     // Draws a frame into the renderer's current target, an output of the
     // given size, the canvas letterboxed with bars of `bars` around it. Does

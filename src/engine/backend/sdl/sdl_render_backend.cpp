@@ -66,7 +66,7 @@ SdlRenderBackend::SdlRenderBackend(std::shared_ptr<SdlContext> context, const st
     } else {
         mRenderer = std::make_unique<SdlGeometryRenderer>(mContext->Renderer(), *mTextures, *mGlyphs);
         mRenderer->Prepare(mTextures->White());
-        mRenderer->Prepare(mTextures->GlyphPage(0));
+        mRenderer->Prepare(mTextures->GlyphPage(0), false);  // text is never grey
     }
 }
 

@@ -143,6 +143,25 @@ TEST_P(SdlDrawerTest, TextComesFromTheGlyphAtlasMeasuredInUnifontCells) {
     ExpectColor(At(p, 200, 100), Color::Hex(0xFFFFFF), "away from the text");
 }
 
+TEST_P(SdlDrawerTest, ACharacterFirstTypedInALaterFrameShowsAtOnce) {
+    auto inked = [](const CanvasPicture& p) {
+        int n = 0;
+        for (int y = 640; y < 656; ++y)
+            for (int x = 360; x < 392; ++x)
+                if (At(p, x, y).r < 0.5f) ++n;
+        return n;
+    };
+    render->BeginFrame(Color::Hex(0xFFFFFF));
+    render->DrawText(TextCommand{"ab", 16, {0, 0}, {1, 1}, Color::Hex(0x000000)});
+    render->EndFrame();
+    const int before = inked(Picture());
+    // Neither is in the text table: the glyph page grows under a drawer that has already shown it.
+    render->BeginFrame(Color::Hex(0xFFFFFF));
+    render->DrawText(TextCommand{"ab\u0110\u0126", 16, {0, 0}, {1, 1}, Color::Hex(0x000000)});
+    render->EndFrame();
+    EXPECT_GT(inked(Picture()), before + 20);
+}
+
 INSTANTIATE_TEST_SUITE_P(Drawers, SdlDrawerTest, ::testing::Values(Drawer::Painter, Drawer::Renderer),
                          DrawerName);
 
