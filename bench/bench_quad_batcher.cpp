@@ -18,7 +18,8 @@ using namespace engine;
 class Textures final : public QuadTextures {
 public:
     PixelSize Size(TextureId texture) const override {
-        return texture.value >= 100 ? PixelSize{GlyphAtlas::kPageSize, GlyphAtlas::kPageSize} : PixelSize{256, 160};
+        return texture.value >= 100 ? PixelSize{GlyphAtlas::kPageSize, GlyphAtlas::kPageSize}
+                                    : PixelSize{256, 160};
     }
     TextureId GlyphPage(int page) override { return TextureId{static_cast<std::uint32_t>(100 + page)}; }
 };
@@ -45,7 +46,8 @@ FrameRecording BusyFrame(int quads) {
     frame.Clip(std::nullopt);
     for (int i = 0; i < 40; ++i) {
         const std::string text = fmt::format("Burger {} coins {}", i, i * 37);
-        frame.Text(TextCommand{text, 32, {-300, 600 - static_cast<float>(i) * 30}, {1, 1}, Color::Hex(0x2B1A12)});
+        frame.Text(
+            TextCommand{text, 32, {-300, 600 - static_cast<float>(i) * 30}, {1, 1}, Color::Hex(0x2B1A12)});
     }
     return frame;
 }

@@ -84,7 +84,7 @@ TEST(GlyphFont, TheEngineLoadsTheAtlasWithoutComplaint) {
                              std::make_unique<engine::UnifontBank>(Fonts() / "unifont.hex"));
     EXPECT_GT(atlas.GlyphCount(), 800u);
     EXPECT_EQ(atlas.Pages().size(), 1u);  // the text table fits one page
-    ASSERT_TRUE(atlas.Find(U'\u00FC'));  // not in the text table: from the font
+    ASSERT_TRUE(atlas.Find(U'\u00FC'));   // not in the text table: from the font
     EXPECT_TRUE(atlas.Has(U'\u00FC'));
 }
 

@@ -22,7 +22,8 @@ bool TakesJapaneseForm(char32_t cp) {
 
 Font WithJapaneseForms(Font base, const Font& japanese) {
     for (const auto& [codepoint, glyph] : japanese) {
-        if (TakesJapaneseForm(codepoint) || !base.contains(codepoint)) base.insert_or_assign(codepoint, glyph);
+        if (TakesJapaneseForm(codepoint) || !base.contains(codepoint))
+            base.insert_or_assign(codepoint, glyph);
     }
     return base;
 }

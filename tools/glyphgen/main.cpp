@@ -4,11 +4,10 @@
 // ideographs and kana; <output folder>/glyph_atlas.hex: its glyphs for every
 // character of the text files, loaded when the game starts.
 
+#include "engine/ui/unifont_metrics.hpp"
 #include "japanese_forms.hpp"
 #include "text_characters.hpp"
 #include "unifont_file.hpp"
-
-#include "engine/ui/unifont_metrics.hpp"
 
 #include <cstdio>
 #include <exception>
@@ -42,7 +41,8 @@ int main(int argc, char** argv) {
             }
         }
         WriteUnifontFile(folder / "glyph_atlas.hex", atlas);
-        std::cout << "glyphgen: " << atlas.size() << " glyphs in the atlas, " << font.size() << " in the font\n";
+        std::cout << "glyphgen: " << atlas.size() << " glyphs in the atlas, " << font.size()
+                  << " in the font\n";
     } catch (const std::exception& e) {
         std::cerr << "glyphgen: " << e.what() << "\n";
         return 1;

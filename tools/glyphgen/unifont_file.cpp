@@ -16,7 +16,8 @@ Font ReadUnifontFile(const std::filesystem::path& file) {
         ++number;
         if (line.empty()) continue;
         auto glyph = engine::ParseUnifontLine(line);
-        if (!glyph) throw std::runtime_error(file.string() + ":" + std::to_string(number) + " is not a glyph");
+        if (!glyph)
+            throw std::runtime_error(file.string() + ":" + std::to_string(number) + " is not a glyph");
         glyphs.insert_or_assign(glyph->codepoint, *glyph);
     }
     return glyphs;

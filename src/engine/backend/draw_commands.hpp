@@ -23,10 +23,10 @@ struct PixelSize {
 // One textured quad in canvas coordinates (720 x 1280, origin at the centre,
 // y up). The backend maps the canvas into its window.
 struct QuadCommand {
-    TextureId texture;          // the built-in white texture when drawing plain rectangles
-    Rect source;                // texels, origin top-left of the texture, y down
-    Vec2 corners[4];            // canvas; lower-left, lower-right, upper-right, upper-left
-    Color color;                // multiplied into the texels
+    TextureId texture;  // the built-in white texture when drawing plain rectangles
+    Rect source;        // texels, origin top-left of the texture, y down
+    Vec2 corners[4];    // canvas; lower-left, lower-right, upper-right, upper-left
+    Color color;        // multiplied into the texels
     bool flipX = false;
     bool flipY = false;
     bool greyscale = false;
@@ -34,8 +34,8 @@ struct QuadCommand {
 
 struct TextCommand {
     std::string_view utf8;
-    int fontSize = 16;          // multiples of 16 keep the pixel font crisp
-    Vec2 topLeft;               // canvas
+    int fontSize = 16;  // multiples of 16 keep the pixel font crisp
+    Vec2 topLeft;       // canvas
     Vec2 scale{1.0f, 1.0f};
     Color color;
 };

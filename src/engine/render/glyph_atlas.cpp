@@ -28,9 +28,10 @@ GlyphAtlas::GlyphAtlas(const std::filesystem::path& atlasFile, std::unique_ptr<U
         }
     }
     if (broken > 0) {
-        LogWarning("glyph atlas {}: {} lines are not glyphs (the first is line {}); those characters come "
-                   "from the full font",
-                   atlasFile.string(), broken, firstBroken);
+        LogWarning(
+            "glyph atlas {}: {} lines are not glyphs (the first is line {}); those characters come "
+            "from the full font",
+            atlasFile.string(), broken, firstBroken);
     }
 }
 
@@ -43,7 +44,8 @@ const GlyphAtlas::Glyph& GlyphAtlas::Add(const UnifontGlyph& glyph) {
         mPenY += UnifontGlyph::kHeight + kGap;
     }
     if (mPages.empty() || mPenY + UnifontGlyph::kHeight > kPageSize) {
-        mPages.push_back({std::vector<std::uint32_t>(static_cast<std::size_t>(kPageSize) * kPageSize, kPaper), 1});
+        mPages.push_back(
+            {std::vector<std::uint32_t>(static_cast<std::size_t>(kPageSize) * kPageSize, kPaper), 1});
         mPenX = 0;
         mPenY = 0;
     }

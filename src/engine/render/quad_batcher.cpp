@@ -27,11 +27,13 @@ std::span<const std::uint16_t> QuadBatcher::QuadIndices(std::uint32_t quads) {
         indices.reserve(static_cast<std::size_t>(kMaxBatchQuads) * 6);
         for (std::uint32_t q = 0; q < kMaxBatchQuads; ++q) {
             const auto base = static_cast<std::uint16_t>(q * 4);
-            for (std::uint16_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<std::uint16_t>(base + corner));
+            for (std::uint16_t corner : {0, 1, 2, 0, 2, 3})
+                indices.push_back(static_cast<std::uint16_t>(base + corner));
         }
         return indices;
     }();
-    return std::span<const std::uint16_t>(kPattern).first(static_cast<std::size_t>(std::min(quads, kMaxBatchQuads)) * 6);
+    return std::span<const std::uint16_t>(kPattern).first(
+        static_cast<std::size_t>(std::min(quads, kMaxBatchQuads)) * 6);
 }
 
 void QuadBatcher::BeginFrame(Color clear) {
@@ -52,7 +54,8 @@ void QuadBatcher::SetClip(std::optional<Rect> canvasRect) {
 
 void QuadBatcher::DrawText(const TextCommand& text) {
     if (mClipEmpty) return;
-    DrawGlyphRun(text, mGlyphs, [this](int page) { return mTextures.GlyphPage(page); }, *this);
+    DrawGlyphRun(
+        text, mGlyphs, [this](int page) { return mTextures.GlyphPage(page); }, *this);
 }
 
 void QuadBatcher::DrawQuad(const QuadCommand& quad) {
@@ -70,17 +73,20 @@ void QuadBatcher::DrawQuad(const QuadCommand& quad) {
     Vec2 p[4];
     for (int i = 0; i < 4; ++i) p[i] = mView.CanvasToWindow(quad.corners[i]);
     const Rect bounds = BoundsOf(p);
-    if (bounds.x >= static_cast<float>(mClip.x + mClip.w) || bounds.y >= static_cast<float>(mClip.y + mClip.h) ||
-        bounds.x + bounds.w <= static_cast<float>(mClip.x) || bounds.y + bounds.h <= static_cast<float>(mClip.y)) {
+    if (bounds.x >= static_cast<float>(mClip.x + mClip.w) ||
+        bounds.y >= static_cast<float>(mClip.y + mClip.h) ||
+        bounds.x + bounds.w <= static_cast<float>(mClip.x) ||
+        bounds.y + bounds.h <= static_cast<float>(mClip.y)) {
         return;
     }
 
     const bool smooth = TexelsShrink(p, src);
 
     QuadBatch* batch = mBatches.empty() ? nullptr : &mBatches.back();
-    if (!batch || batch->texture != quad.texture || batch->greyscale != quad.greyscale || batch->smooth != smooth ||
-        batch->clip != mClip || batch->quadCount == kMaxBatchQuads) {
-        mBatches.push_back({quad.texture, quad.greyscale, smooth, mClip, static_cast<std::uint32_t>(QuadCount()), 0});
+    if (!batch || batch->texture != quad.texture || batch->greyscale != quad.greyscale ||
+        batch->smooth != smooth || batch->clip != mClip || batch->quadCount == kMaxBatchQuads) {
+        mBatches.push_back(
+            {quad.texture, quad.greyscale, smooth, mClip, static_cast<std::uint32_t>(QuadCount()), 0});
         batch = &mBatches.back();
     }
     ++batch->quadCount;

@@ -47,9 +47,9 @@ struct QuadVertex {
 // Consecutive quads that share a texture, its sampling and a clip: one draw call.
 struct QuadBatch {
     TextureId texture;
-    bool greyscale = false;      // drawn from the texture's greyscale copy
-    bool smooth = false;         // texels shrink on screen: sample smoothly, else nearest
-    PixelRect clip;              // always inside the canvas's place in the target
+    bool greyscale = false;       // drawn from the texture's greyscale copy
+    bool smooth = false;          // texels shrink on screen: sample smoothly, else nearest
+    PixelRect clip;               // always inside the canvas's place in the target
     std::uint32_t firstQuad = 0;  // vertices [4 * firstQuad, 4 * (firstQuad + quadCount))
     std::uint32_t quadCount = 0;
 };

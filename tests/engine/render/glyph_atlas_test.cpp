@@ -60,7 +60,8 @@ TEST_F(GlyphAtlasTest, PacksTheAtlasFileAsWhiteTexelsShapedByTheGlyph) {
     // Glyphs do not overlap.
     const GlyphAtlas::Glyph* box = atlas.Find(U'\uFFFD');
     ASSERT_TRUE(box);
-    EXPECT_TRUE(box->page != a->page || box->y != a->y || box->x >= a->x + a->width || a->x >= box->x + box->width);
+    EXPECT_TRUE(box->page != a->page || box->y != a->y || box->x >= a->x + a->width ||
+                a->x >= box->x + box->width);
 }
 
 TEST_F(GlyphAtlasTest, TakesOtherCharactersFromTheFontWhenFirstAsked) {

@@ -27,8 +27,8 @@ protected:
 
     const std::vector<NullRenderBackend::DrawnQuad>& Run(const TextCommand& text) {
         sink.BeginFrame({});
-        DrawGlyphRun(text, *atlas, [](int page) { return TextureId{static_cast<std::uint32_t>(100 + page)}; },
-                     sink);
+        DrawGlyphRun(
+            text, *atlas, [](int page) { return TextureId{static_cast<std::uint32_t>(100 + page)}; }, sink);
         sink.EndFrame();
         return sink.Quads();
     }
@@ -45,8 +45,8 @@ TEST_F(GlyphRunTest, GlyphsAdvanceByTheCellsTheLayoutMeasured) {
     const float widths[] = {8, 16, 8};
     for (std::size_t i = 0; i < 3; ++i) {
         const QuadCommand& q = quads[i].quad;
-        EXPECT_EQ(q.corners[3], (Vec2{lefts[i], 50})) << i;                  // upper-left at the pen
-        EXPECT_EQ(q.corners[1], (Vec2{lefts[i] + widths[i], 34})) << i;      // 16 units tall
+        EXPECT_EQ(q.corners[3], (Vec2{lefts[i], 50})) << i;              // upper-left at the pen
+        EXPECT_EQ(q.corners[1], (Vec2{lefts[i] + widths[i], 34})) << i;  // 16 units tall
         EXPECT_EQ(q.source.w, widths[i]) << i;
         EXPECT_EQ(q.source.h, 16.0f);
         EXPECT_EQ(q.texture, TextureId{100});

@@ -53,7 +53,7 @@ TEST_F(QuadBatcherTest, ConsecutiveQuadsOfOneTextureAndClipShareABatch) {
     batcher->DrawQuad(Upright(kSheet, {80, 0, 64, 32}));  // another texture
     batcher->DrawQuad(Upright(kTile, {0, 40, 32, 32}));
     QuadCommand grey = Upright(kTile, {40, 40, 32, 32});
-    grey.greyscale = true;                                 // its greyscale copy
+    grey.greyscale = true;  // its greyscale copy
     batcher->DrawQuad(grey);
     batcher->SetClip(Rect{-100, -100, 200, 200});
     batcher->DrawQuad(Upright(kTile, {0, 80, 32, 32}));  // a new clip
@@ -82,8 +82,8 @@ TEST_F(QuadBatcherTest, VerticesLandWhereTapsMapBackToTheCanvasAtEveryWindowSize
     struct Window {
         int w, h;
     };
-    for (Window window : {Window{450, 800}, Window{720, 1280}, Window{1920, 1080}, Window{333, 1000},
-                          Window{2560, 1440}}) {
+    for (Window window :
+         {Window{450, 800}, Window{720, 1280}, Window{1920, 1080}, Window{333, 1000}, Window{2560, 1440}}) {
         const CanvasView view(window.w, window.h);
         batcher->SetView(view);
         batcher->BeginFrame({});
@@ -133,7 +133,7 @@ TEST_F(QuadBatcherTest, TextureCoordinatesShowTheSourceTheRightWayRound) {
 TEST_F(QuadBatcherTest, ShrunkTexelsAreSampledSmoothlyAndEnlargedOnesSharply) {
     batcher->SetView(CanvasView(450, 800));  // 0.625 of the canvas
     batcher->BeginFrame({});
-    batcher->DrawQuad(Upright(kTile, {0, 0, 88, 88}));         // 16 texels over 55 pixels
+    batcher->DrawQuad(Upright(kTile, {0, 0, 88, 88}));            // 16 texels over 55 pixels
     batcher->DrawText(TextCommand{"A", 16, {0, 0}, {1, 1}, {}});  // 16 texels over 10 pixels
     batcher->DrawText(TextCommand{"A", 32, {0, 0}, {1, 1}, {}});  // 16 texels over 20 pixels
     ASSERT_EQ(batcher->Batches().size(), 3u);
@@ -153,12 +153,12 @@ TEST_F(QuadBatcherTest, LeavesOutWhatNoOneWouldSee) {
     QuadCommand clear = Upright(kTile, {0, 0, 10, 10});
     clear.color.a = 0.001f;
     batcher->DrawQuad(clear);
-    batcher->DrawQuad(Upright(kTile, {0, 700, 50, 50}));          // above the canvas
-    batcher->DrawQuad(Upright(TextureId{77}, {0, 0, 10, 10}));     // a texture no one has
+    batcher->DrawQuad(Upright(kTile, {0, 700, 50, 50}));        // above the canvas
+    batcher->DrawQuad(Upright(TextureId{77}, {0, 0, 10, 10}));  // a texture no one has
     batcher->SetClip(Rect{0, 0, 100, 100});
-    batcher->DrawQuad(Upright(kTile, {-200, 0, 50, 50}));         // beside the clip
+    batcher->DrawQuad(Upright(kTile, {-200, 0, 50, 50}));  // beside the clip
     batcher->SetClip(Rect{0, 0, 0, 100});
-    batcher->DrawQuad(Upright(kTile, {0, 0, 50, 50}));            // under an empty clip
+    batcher->DrawQuad(Upright(kTile, {0, 0, 50, 50}));  // under an empty clip
     batcher->DrawText(TextCommand{"A", 16, {0, 50}, {1, 1}, {}});
     EXPECT_EQ(batcher->QuadCount(), 0u);
     EXPECT_TRUE(batcher->Batches().empty());

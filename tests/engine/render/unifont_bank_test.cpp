@@ -34,7 +34,7 @@ fs::path WriteBank(const std::vector<std::string>& lines, bool lastNewline) {
 TEST(UnifontBank, FindsEveryGlyphOfASortedFileAndNothingElse) {
     // Lines of both lengths, so the search lands mid-line at every width.
     const std::vector<std::string> lines = {Narrow("0020"), Narrow("0041"), Wide("3042"), Narrow("00E9"),
-                                            Wide("AC00"),  Wide("D7A3"),   Wide("2000B")};
+                                            Wide("AC00"),   Wide("D7A3"),   Wide("2000B")};
     std::vector<std::string> sorted = lines;
     std::swap(sorted[2], sorted[3]);  // 00E9 before 3042
     for (bool lastNewline : {true, false}) {

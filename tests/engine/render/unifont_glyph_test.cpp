@@ -14,10 +14,10 @@ TEST(UnifontGlyph, ReadsNarrowAndWideGlyphsTopRowFirstLeftmostBitFirst) {
     EXPECT_EQ(narrow->codepoint, U'A');
     EXPECT_EQ(narrow->width, 8);
     EXPECT_FALSE(narrow->Lit(3, 3));
-    EXPECT_TRUE(narrow->Lit(3, 4));   // row 4 is 0x18: 00011000
-    EXPECT_TRUE(narrow->Lit(2, 5));   // row 5 is 0x24: 00100100
+    EXPECT_TRUE(narrow->Lit(3, 4));  // row 4 is 0x18: 00011000
+    EXPECT_TRUE(narrow->Lit(2, 5));  // row 5 is 0x24: 00100100
     EXPECT_FALSE(narrow->Lit(3, 5));
-    EXPECT_TRUE(narrow->Lit(6, 7));   // row 7 is 0x42: 01000010
+    EXPECT_TRUE(narrow->Lit(6, 7));  // row 7 is 0x42: 01000010
     EXPECT_TRUE(narrow->Lit(1, 11));
 
     const auto wide = ParseUnifontLine("AC00:8001" + std::string(56, '0') + "0000\r");

@@ -15,7 +15,8 @@ namespace engine {
 namespace {
 
 // The vertex colours go to SDL as they are.
-static_assert(sizeof(VertexColor) == sizeof(SDL_Color) && offsetof(SDL_Color, r) == offsetof(VertexColor, r) &&
+static_assert(sizeof(VertexColor) == sizeof(SDL_Color) &&
+              offsetof(SDL_Color, r) == offsetof(VertexColor, r) &&
               offsetof(SDL_Color, a) == offsetof(VertexColor, a));
 
 SDL_Rect ToSdl(PixelRect r) {
@@ -27,7 +28,8 @@ SDL_Rect ToSdl(PixelRect r) {
 SdlGeometryRenderer::SdlGeometryRenderer(SDL_Renderer* renderer, SdlTextures& textures, GlyphAtlas& glyphs)
     : mRenderer(renderer), mTextures(textures), mBatcher(glyphs, textures) {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(mRenderer, &info) == 0) mCopiesUpright = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (SDL_GetRendererInfo(mRenderer, &info) == 0)
+        mCopiesUpright = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     mBatcher.KeepShapes(mCopiesUpright);
 }
 
@@ -99,8 +101,9 @@ void SdlGeometryRenderer::Submit(const QuadBatch& batch, SDL_Texture* texture) {
     const QuadVertex* first = mBatcher.Vertices().data() + static_cast<std::size_t>(batch.firstQuad) * 4;
     const auto indices = QuadBatcher::QuadIndices(batch.quadCount);
     constexpr int kStride = sizeof(QuadVertex);
-    SDL_RenderGeometryRaw(mRenderer, texture, &first->x, kStride, reinterpret_cast<const SDL_Color*>(&first->color),
-                          kStride, &first->u, kStride, static_cast<int>(batch.quadCount * 4), indices.data(),
+    SDL_RenderGeometryRaw(mRenderer, texture, &first->x, kStride,
+                          reinterpret_cast<const SDL_Color*>(&first->color), kStride, &first->u, kStride,
+                          static_cast<int>(batch.quadCount * 4), indices.data(),
                           static_cast<int>(indices.size()), sizeof(std::uint16_t));
 }
 
@@ -117,7 +120,8 @@ void SdlGeometryRenderer::SubmitAsCopies(const QuadBatch& batch, SDL_Texture* te
                                   static_cast<int>(shape.source.w), static_cast<int>(shape.source.h)};
             const SDL_Rect target = ToSdl(CoveredPixels(shape.target));
             const int flip = (shape.flipX ? SDL_FLIP_HORIZONTAL : 0) | (shape.flipY ? SDL_FLIP_VERTICAL : 0);
-            SDL_RenderCopyEx(mRenderer, texture, &source, &target, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            SDL_RenderCopyEx(mRenderer, texture, &source, &target, 0.0, nullptr,
+                             static_cast<SDL_RendererFlip>(flip));
             continue;
         }
         // The vertex colours carry the tint; a modulation left by a copy must not add to it.
@@ -131,7 +135,8 @@ void SdlGeometryRenderer::SubmitAsCopies(const QuadBatch& batch, SDL_Texture* te
 
 SurfacePtr SdlGeometryRenderer::Picture(const FrameRecording& frame, PixelSize size, SDL_Color bars) {
     if (!mTarget || mTargetSize != size) {
-        mTarget.reset(SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.w, size.h));
+        mTarget.reset(
+            SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.w, size.h));
         if (!mTarget) ThrowSdlError("cannot create a picture target");
         mTargetSize = size;
     }
@@ -140,7 +145,8 @@ SurfacePtr SdlGeometryRenderer::Picture(const FrameRecording& frame, PixelSize s
     SDL_Texture* previous = SDL_GetRenderTarget(mRenderer);
     SDL_SetRenderTarget(mRenderer, mTarget.get());
     Draw(frame, size, bars);
-    const int read = SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, picture->pixels, picture->pitch);
+    const int read =
+        SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, picture->pixels, picture->pitch);
     SDL_SetRenderTarget(mRenderer, previous);
     if (read != 0) ThrowSdlError("cannot read the picture back");
     return picture;

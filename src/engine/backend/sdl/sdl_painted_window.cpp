@@ -5,7 +5,8 @@
 
 namespace engine {
 
-SdlPaintedWindow::SdlPaintedWindow(SDL_Renderer* renderer, SdlTextures& textures, GlyphAtlas& glyphs, Color bars)
+SdlPaintedWindow::SdlPaintedWindow(SDL_Renderer* renderer, SdlTextures& textures, GlyphAtlas& glyphs,
+                                   Color bars)
     : mRenderer(renderer), mPainter(textures, glyphs, {1, 1}, bars) {}
 
 // The texture goes before the renderer the context owns.
@@ -16,8 +17,8 @@ void SdlPaintedWindow::Draw(const FrameRecording& frame, PixelSize output) {
     mPainter.Resize(output);
     frame.Replay(mPainter);
     if (!mTexture || mTextureSize != output) {
-        mTexture.reset(SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, output.w,
-                                         output.h));
+        mTexture.reset(SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                         output.w, output.h));
         if (!mTexture) ThrowSdlError("cannot create the window's picture");
         SDL_SetTextureBlendMode(mTexture.get(), SDL_BLENDMODE_NONE);
         mTextureSize = output;

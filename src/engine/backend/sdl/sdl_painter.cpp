@@ -29,7 +29,9 @@ std::uint32_t Opaque(Color color) {
 SurfacePtr MakeFrame(PixelSize size) {
     SurfacePtr frame(SDL_CreateRGBSurfaceWithFormat(0, std::max(size.w, 1), std::max(size.h, 1), 32,
                                                     SDL_PIXELFORMAT_ARGB8888));
-    if (!frame) ThrowSdlError("cannot create a " + std::to_string(size.w) + "x" + std::to_string(size.h) + " picture");
+    if (!frame)
+        ThrowSdlError("cannot create a " + std::to_string(size.w) + "x" + std::to_string(size.h) +
+                      " picture");
     return frame;
 }
 
@@ -82,8 +84,8 @@ void SdlPainter::BeginFrame(Color clear) {
         mPaint.Clear(Opaque(clear));
     } else {
         mPaint.Clear(mBars);
-        mPaint.Fill(Rect{static_cast<float>(canvas.x), static_cast<float>(canvas.y), static_cast<float>(canvas.w),
-                         static_cast<float>(canvas.h)},
+        mPaint.Fill(Rect{static_cast<float>(canvas.x), static_cast<float>(canvas.y),
+                         static_cast<float>(canvas.w), static_cast<float>(canvas.h)},
                     TintOf(clear));
     }
     // Nothing is painted on the bars.
@@ -117,12 +119,13 @@ void SdlPainter::DrawQuad(const QuadCommand& quad) {
         Copy(texels, corners, src, quad.flipX, quad.flipY, shrunk, quad.color);
         return;
     }
-    for (Vec2& p : corners) p = {static_cast<float>(static_cast<int>(p.x)), static_cast<float>(static_cast<int>(p.y))};
+    for (Vec2& p : corners)
+        p = {static_cast<float>(static_cast<int>(p.x)), static_cast<float>(static_cast<int>(p.y))};
     mPaint.Map(texels, ShownTexels(src, size), corners, quad.flipX, quad.flipY, TintOf(quad.color));
 }
 
-void SdlPainter::Copy(const TexelBlock& texels, const Vec2 (&corners)[4], const Rect& src, bool flipX, bool flipY,
-                      bool shrunk, Color color) {
+void SdlPainter::Copy(const TexelBlock& texels, const Vec2 (&corners)[4], const Rect& src, bool flipX,
+                      bool flipY, bool shrunk, Color color) {
     // A mirrored node (negative scale) arrives with its corners swapped
     // (in the picture, y runs down).
     if (corners[1].x < corners[0].x) flipX = !flipX;
@@ -138,7 +141,8 @@ void SdlPainter::Copy(const TexelBlock& texels, const Vec2 (&corners)[4], const 
 
 void SdlPainter::DrawText(const TextCommand& text) {
     if (mClipEmpty) return;
-    DrawGlyphRun(text, mGlyphs, [this](int page) { return mTextures.GlyphPage(page); }, *this);
+    DrawGlyphRun(
+        text, mGlyphs, [this](int page) { return mTextures.GlyphPage(page); }, *this);
 }
 
 void SdlPainter::EndFrame() {

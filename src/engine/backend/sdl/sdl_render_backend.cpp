@@ -43,9 +43,10 @@ CanvasPicture PictureOf(SDL_Surface* argb) {
     CanvasPicture picture{argb->w, argb->h, {}};
     picture.pixels.resize(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
     for (int y = 0; y < argb->h; ++y) {
-        std::memcpy(picture.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(argb->w),
-                    static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch,
-                    static_cast<std::size_t>(argb->w) * 4);
+        std::memcpy(
+            picture.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(argb->w),
+            static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch,
+            static_cast<std::size_t>(argb->w) * 4);
     }
     return picture;
 }
@@ -56,13 +57,14 @@ SdlRenderBackend::SdlRenderBackend(std::shared_ptr<SdlContext> context, const st
                                    bool deferred)
     : mContext(std::move(context)),
       mDeferred(deferred),
-      mGlyphs(std::make_unique<GlyphAtlas>(fontPath, std::make_unique<UnifontBank>(fontPath.parent_path() /
-                                                                                   "unifont.hex"))),
+      mGlyphs(std::make_unique<GlyphAtlas>(
+          fontPath, std::make_unique<UnifontBank>(fontPath.parent_path() / "unifont.hex"))),
       mTextures(std::make_unique<SdlTextures>(*mGlyphs)),
       mRecording(std::make_unique<FrameRecording>()) {
     if (mContext->Headless()) return;
     if (IsSoftware(mContext->Renderer())) {
-        mPaintedWindow = std::make_unique<SdlPaintedWindow>(mContext->Renderer(), *mTextures, *mGlyphs, kBars);
+        mPaintedWindow =
+            std::make_unique<SdlPaintedWindow>(mContext->Renderer(), *mTextures, *mGlyphs, kBars);
     } else {
         mRenderer = std::make_unique<SdlGeometryRenderer>(mContext->Renderer(), *mTextures, *mGlyphs);
         mRenderer->Prepare(mTextures->White());
@@ -89,7 +91,8 @@ SDL_Surface* SdlRenderBackend::Painted() {
 }
 
 SdlGeometryRenderer& SdlRenderBackend::Renderer() {
-    if (!mRenderer) mRenderer = std::make_unique<SdlGeometryRenderer>(mContext->Renderer(), *mTextures, *mGlyphs);
+    if (!mRenderer)
+        mRenderer = std::make_unique<SdlGeometryRenderer>(mContext->Renderer(), *mTextures, *mGlyphs);
     return *mRenderer;
 }
 

@@ -39,7 +39,8 @@ public:
     // characters it lacks, is "unifont.hex" beside it. deferred (headless
     // only): paint only the frames a screenshot asks for. Throws
     // std::runtime_error naming the glyph atlas when it cannot be read.
-    SdlRenderBackend(std::shared_ptr<SdlContext> context, const std::filesystem::path& fontPath, bool deferred);
+    SdlRenderBackend(std::shared_ptr<SdlContext> context, const std::filesystem::path& fontPath,
+                     bool deferred);
     ~SdlRenderBackend() override;
 
     TextureId LoadTexture(const std::filesystem::path& png) override;
@@ -71,11 +72,11 @@ private:
     std::unique_ptr<GlyphAtlas> mGlyphs;
     std::unique_ptr<SdlTextures> mTextures;
     std::unique_ptr<FrameRecording> mRecording;
-    std::unique_ptr<SdlPainter> mPainter;             // the canvas's pictures, made when first needed
-    std::unique_ptr<SdlGeometryRenderer> mRenderer;  // made at once in a window with a GPU
+    std::unique_ptr<SdlPainter> mPainter;              // the canvas's pictures, made when first needed
+    std::unique_ptr<SdlGeometryRenderer> mRenderer;    // made at once in a window with a GPU
     std::unique_ptr<SdlPaintedWindow> mPaintedWindow;  // a window without one
-    std::uint64_t mFrame = 0;                         // frames recorded
-    std::uint64_t mPaintedFrame = 0;                  // the one the painter holds
+    std::uint64_t mFrame = 0;                          // frames recorded
+    std::uint64_t mPaintedFrame = 0;                   // the one the painter holds
 };
 
 }  // namespace engine

@@ -24,8 +24,8 @@ SurfacePtr Greyscale(SDL_Surface* source) {
         for (int x = 0; x < block.w; ++x) {
             const std::uint32_t px = row[x];
             const auto luma = static_cast<std::uint32_t>(std::lround(
-                0.299f * static_cast<float>((px >> 16) & 0xFF) + 0.587f * static_cast<float>((px >> 8) & 0xFF) +
-                0.114f * static_cast<float>(px & 0xFF)));
+                0.299f * static_cast<float>((px >> 16) & 0xFF) +
+                0.587f * static_cast<float>((px >> 8) & 0xFF) + 0.114f * static_cast<float>(px & 0xFF)));
             row[x] = (px & 0xFF000000u) | (luma << 16) | (luma << 8) | luma;
         }
     }

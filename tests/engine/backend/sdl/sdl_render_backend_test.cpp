@@ -181,7 +181,8 @@ TEST_P(SdlWindowSizeTest, BothDrawTheLetterboxedCanvasAlike) {
     // Pieces of a frame at fractional places, and text that shrinks in a small window.
     for (int i = 0; i < 6; ++i) {
         const float x = 10.3f + static_cast<float>(i) * 33.7f;
-        render.DrawQuad(test::UprightQuad(render.WhiteTexture(), {x, 100.6f, 33.7f, 41.3f}, Color::Hex(0x3366CC, 0.5f)));
+        render.DrawQuad(
+            test::UprightQuad(render.WhiteTexture(), {x, 100.6f, 33.7f, 41.3f}, Color::Hex(0x3366CC, 0.5f)));
     }
     render.DrawText(TextCommand{"Bunstack 0123 한글", 16, {-300, 400}, {1, 1}, Color::Hex(0x2B1A12)});
     render.DrawText(TextCommand{"Play", 32, {-300, 300}, {1, 1}, Color::Hex(0x2B1A12)});
@@ -195,7 +196,8 @@ TEST_P(SdlWindowSizeTest, BothDrawTheLetterboxedCanvasAlike) {
     const CanvasView view(window.w, window.h);
     for (const CanvasPicture* p : {&painted, &drawn}) {
         const Vec2 red = view.CanvasToWindow({-180, -320});
-        ExpectColor(At(*p, static_cast<int>(red.x), static_cast<int>(red.y)), Color::Hex(0xFF0000), "quarter");
+        ExpectColor(At(*p, static_cast<int>(red.x), static_cast<int>(red.y)), Color::Hex(0xFF0000),
+                    "quarter");
         const Vec2 cream_ = view.CanvasToWindow({180, 320});
         ExpectColor(At(*p, static_cast<int>(cream_.x), static_cast<int>(cream_.y)), cream, "cream");
         const Rect vp = view.Viewport();
