@@ -34,8 +34,10 @@ FrameRecording BusyFrame(int quads) {
         QuadCommand q;
         q.texture = TextureId{static_cast<std::uint32_t>(2 + (i / 50) % 4)};
         q.source = {static_cast<float>(i % 16) * 16, 0, 16, 16};
-        const float x = static_cast<float>(i % 40) * 16 - 320;
-        const float y = static_cast<float>(i / 40) * 20 - 600;
+        const int column = i % 40;
+        const int row = i / 40;
+        const float x = static_cast<float>(column) * 16 - 320;
+        const float y = static_cast<float>(row) * 20 - 600;
         const float turn = i % 9 == 0 ? 4.0f : 0.0f;
         q.corners[0] = {x, y};
         q.corners[1] = {x + 14, y + turn};

@@ -17,7 +17,7 @@ public:
     static constexpr float kCanvasWidth = 720.0f;
     static constexpr float kCanvasHeight = 1280.0f;
 
-    virtual ~RenderBackend() = default;
+    ~RenderBackend() override = default;
 
     // Throws std::runtime_error naming the path when the image cannot be read.
     virtual TextureId LoadTexture(const std::filesystem::path& png) = 0;

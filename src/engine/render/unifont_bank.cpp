@@ -49,14 +49,12 @@ std::optional<UnifontGlyph> UnifontBank::Find(char32_t codepoint) {
     while (lo < hi) {
         const std::uint64_t mid = lo + (hi - lo) / 2;
         const Line line = LineFrom(mid);
-        if (line.atEnd || !line.glyph) {
-            // Past the last line, or a line we cannot read: look before it.
-            hi = mid;
-        } else if (line.glyph->codepoint < codepoint) {
+        // Past the last line, at a line we cannot read or at one not before
+        // the codepoint: look before it.
+        if (!line.atEnd && line.glyph && line.glyph->codepoint < codepoint)
             lo = line.start + 1;
-        } else {
+        else
             hi = mid;
-        }
     }
     Line line = LineFrom(lo);
     if (line.glyph && line.glyph->codepoint == codepoint) return line.glyph;

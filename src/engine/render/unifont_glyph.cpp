@@ -33,15 +33,16 @@ std::optional<UnifontGlyph> ParseUnifontLine(std::string_view line) {
     const std::string_view bits = line.substr(colon + 1);
     UnifontGlyph glyph;
     glyph.codepoint = codepoint;
-    if (bits.size() == 2u * UnifontGlyph::kHeight) {
+    constexpr std::size_t kRows = UnifontGlyph::kHeight;
+    if (bits.size() == 2 * kRows) {
         glyph.width = 8;
-    } else if (bits.size() == 4u * UnifontGlyph::kHeight) {
+    } else if (bits.size() == 4 * kRows) {
         glyph.width = 16;
     } else {
         return std::nullopt;
     }
-    const std::size_t perRow = bits.size() / UnifontGlyph::kHeight;
-    for (std::size_t y = 0; y < UnifontGlyph::kHeight; ++y) {
+    const std::size_t perRow = bits.size() / kRows;
+    for (std::size_t y = 0; y < kRows; ++y) {
         std::uint32_t row = 0;
         if (!ReadHex(bits.substr(y * perRow), perRow, row)) return std::nullopt;
         glyph.rows[y] = static_cast<std::uint16_t>(glyph.width == 8 ? row << 8 : row);

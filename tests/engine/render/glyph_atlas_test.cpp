@@ -94,6 +94,7 @@ TEST_F(GlyphAtlasTest, ACharacterNoOneHasIsTheReplacementAndAControlIsNothing) {
 TEST_F(GlyphAtlasTest, FillsPageAfterPageWithAGapBetweenGlyphs) {
     // 30 wide glyphs a row and 30 rows a page, 17 texels apart.
     std::vector<std::string> lines;
+    lines.reserve(930);
     for (int i = 0; i < 930; ++i) lines.push_back(WideGlyph(static_cast<char32_t>(0x4E00 + i), i));
     GlyphAtlas atlas(Write(dir / "atlas.hex", lines), nullptr);
     ASSERT_EQ(atlas.Pages().size(), 2u);

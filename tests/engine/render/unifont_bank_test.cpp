@@ -22,7 +22,7 @@ std::string Wide(const char* code) {
 }
 
 fs::path WriteBank(const std::vector<std::string>& lines, bool lastNewline) {
-    const fs::path file = bunstack::test::FreshTempDir() / "bank.hex";
+    fs::path file = bunstack::test::FreshTempDir() / "bank.hex";
     std::ofstream out(file, std::ios::binary);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         out << lines[i];

@@ -153,7 +153,7 @@ TEST(PixelPainterTest, PiecesSharingAnEdgeMeetWithoutAGap) {
 TEST(PixelPainterTest, ShrunkPicturesMixTheirTexels) {
     // A 16-texel white square with a one-texel black stroke down column 5.
     Pixels texture(16, 16, kWhite);
-    for (int y = 0; y < 16; ++y) texture.data[static_cast<std::size_t>(y * 16 + 5)] = kBlack;
+    for (std::size_t y = 0; y < 16; ++y) texture.data[y * 16 + 5] = kBlack;
     Pixels target(10, 10, kGreen);
     PixelPainter painter(target.Block());
     painter.BlitSmooth(texture.Texels(), Rect{0, 0, 16, 16}, Rect{0, 0, 10, 10}, false, false, Tint{});

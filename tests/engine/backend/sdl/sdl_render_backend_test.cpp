@@ -32,7 +32,7 @@ void ExpectColor(Color actual, Color expected, const char* where) {
 
 // A 2x1 PNG: one red, one blue texel.
 fs::path WriteTwoTexelPng(const fs::path& dir) {
-    const fs::path file = dir / "two.png";
+    fs::path file = dir / "two.png";
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = 2;
