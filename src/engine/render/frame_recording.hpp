@@ -30,7 +30,8 @@ private:
         std::optional<Rect> rect;
     };
     struct OwnedText {
-        std::string utf8;
+        std::size_t offset;  // the text's bytes in mTextBytes
+        std::size_t length;
         int fontSize;
         Vec2 topLeft;
         Vec2 scale;
@@ -38,6 +39,7 @@ private:
     };
 
     std::vector<std::variant<QuadCommand, OwnedText, ClipChange>> mCommands;
+    std::string mTextBytes;  // every text of the frame, one after another
     Color mClear;
     bool mHasFrame = false;
 };
