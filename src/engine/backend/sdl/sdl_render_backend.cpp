@@ -149,7 +149,7 @@ void SdlRenderBackend::EndFrame() {
 
 bool SdlRenderBackend::SaveScreenshot(const std::filesystem::path& png) {
     try {
-        if (mRenderer) {
+        if (!mContext->Headless() && !mPaintedWindow) {
             const SurfacePtr picture = mRenderer->Picture(*mRecording, {kCanvasW, kCanvasH}, kSdlBars);
             return SavePng(picture.get(), png);
         }
