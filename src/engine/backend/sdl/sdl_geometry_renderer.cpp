@@ -8,7 +8,6 @@
 #include "engine/render/quad_geometry.hpp"
 
 #include <cstddef>
-#include <cstring>
 
 namespace engine {
 
@@ -67,8 +66,9 @@ void SdlGeometryRenderer::Draw(const FrameRecording& frame, PixelSize output, SD
     mBatcher.SetView(CanvasView(output.w, output.h));
     frame.Replay(mBatcher);
 
-    // The canvas's own colour, and bars where it does not reach: each pixel
-    // filled once, and opaque, so nothing is blended.
+    // The canvas's own colour, and bars where it does not reach: one clear
+    // when the canvas fills the output, else the bars and the canvas opaque
+    // over them (nothing to blend).
     SDL_RenderSetClipRect(mRenderer, nullptr);
     const VertexColor clear = mBatcher.ClearColor();
     const SDL_Rect canvas = ToSdl(mBatcher.CanvasRect());
