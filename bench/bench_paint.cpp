@@ -21,7 +21,7 @@ struct Canvas {
 // A 16x16 tile: an opaque body, a clear border and a soft edge.
 struct Tile {
     std::vector<std::uint32_t> texels = std::vector<std::uint32_t>(256);
-    PixelBlock block{texels.data(), 16, 16, 16};
+    TexelBlock block{texels.data(), 16, 16, 16};
     Tile() {
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x) {
@@ -62,16 +62,21 @@ void BM_BlitTiles(benchmark::State& state) {
 }
 BENCHMARK(BM_BlitTiles)->Arg(0)->Arg(1);
 
-// A turned sprite (a falling burger): the general parallelogram path.
+// A turned sprite (a falling burger): the general parallelogram path, plain
+// or tinted. Items are the pixels it covers, to set beside a blit's.
 void BM_MapTurned(benchmark::State& state) {
     Canvas canvas;
     Tile tile;
+    const bool tinted = state.range(0) != 0;
+    const Tint tint = tinted ? Tint{200, 200, 255, 200} : Tint{};
     const Vec2 corners[4] = {{300, 700}, {420, 640}, {480, 760}, {360, 820}};
+    constexpr int kCovered = 120 * 120 + 60 * 60;  // the parallelogram's area
     for (auto _ : state) {
-        canvas.painter.Map(tile.block, Rect{0.5f, 0.5f, 15, 15}, corners, false, false, Tint{});
+        canvas.painter.Map(tile.block, Rect{0.5f, 0.5f, 15, 15}, corners, false, false, tint);
         benchmark::DoNotOptimize(canvas.pixels.data());
     }
+    state.SetItemsProcessed(state.iterations() * kCovered);
 }
-BENCHMARK(BM_MapTurned);
+BENCHMARK(BM_MapTurned)->Arg(0)->Arg(1);
 
 }  // namespace

@@ -47,7 +47,7 @@ fs::path AssetsDir(const fs::path& executable, const EnvLookup& env) {
 }
 
 fs::path FontPath(const fs::path& assets) {
-    return assets / "fonts" / "unifont.otf";
+    return assets / "fonts" / "glyph_atlas.hex";
 }
 
 PathResult CheckAssets(const fs::path& assets) {

@@ -14,7 +14,7 @@ namespace {
 TEST(ShippedSounds, EveryFileDecodesInTheMixer) {
     engine::SdlOptions options;
     options.headless = true;
-    options.fontPath = content_test::AssetsDir() / "fonts" / "unifont.otf";
+    options.fontPath = content_test::AssetsDir() / "fonts" / "glyph_atlas.hex";
     engine::Backend backend = engine::MakeSdlBackend(options);
 
     for (const char* name : {"BUTTON_CLICK.wav", "BOOM.wav", "MATCH_TILE.wav", "OK.wav", "BGM.wav"}) {

@@ -21,7 +21,7 @@ std::unique_ptr<engine::Runtime> MakeHeadlessSdlGame(engine::Language language,
     sdl.windowWidth = 720;
     sdl.windowHeight = 1280;
     sdl.vsync = false;
-    sdl.fontPath = assets / "fonts" / "unifont.otf";
+    sdl.fontPath = assets / "fonts" / "glyph_atlas.hex";
 
     engine::PlatformSettings platform;
     platform.assetsDir = assets;

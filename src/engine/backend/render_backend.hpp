@@ -1,68 +1,31 @@
 #pragma once
 
+#include "engine/backend/draw_commands.hpp"
 #include "engine/math.hpp"
 
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
-struct TextureId {
-    std::uint32_t value = 0;  // 0 is "no texture"
-    explicit operator bool() const { return value != 0; }
-    friend bool operator==(TextureId, TextureId) = default;
-};
-
-struct PixelSize {
-    int w = 0;
-    int h = 0;
-    friend bool operator==(PixelSize, PixelSize) = default;
-};
-
-// One textured quad in canvas coordinates (720 x 1280, origin at the centre,
-// y up). The backend maps the canvas into its window.
-struct QuadCommand {
-    TextureId texture;          // the built-in white texture when drawing plain rectangles
-    Rect source;                // texels, origin top-left of the texture, y down
-    Vec2 corners[4];            // canvas; lower-left, lower-right, upper-right, upper-left
-    Color color;                // multiplied into the texels
-    bool flipX = false;
-    bool flipY = false;
-    bool greyscale = false;
-};
-
-struct TextCommand {
-    std::string_view utf8;
-    int fontSize = 16;          // multiples of 16 keep the pixel font crisp
-    Vec2 topLeft;               // canvas
-    Vec2 scale{1.0f, 1.0f};
-    Color color;
-};
-
-// What a drawing backend offers. The SDL backend draws into a window (or an
-// offscreen surface); the null backend only counts and measures.
-class RenderBackend {
+// What a drawing backend offers: textures, text metrics, a frame's drawing
+// (EndFrame presents it) and a picture of it. The SDL backend draws into a window (or an offscreen
+// surface); the null backend only counts and measures.
+class RenderBackend : public FrameSink {
 public:
     static constexpr float kCanvasWidth = 720.0f;
     static constexpr float kCanvasHeight = 1280.0f;
 
-    virtual ~RenderBackend() = default;
+    ~RenderBackend() override = default;
 
     // Throws std::runtime_error naming the path when the image cannot be read.
     virtual TextureId LoadTexture(const std::filesystem::path& png) = 0;
     virtual TextureId WhiteTexture() = 0;
     virtual PixelSize TextureSize(TextureId texture) const = 0;
 
-    virtual void BeginFrame(Color clear) = 0;
-    virtual void SetClip(std::optional<Rect> canvasRect) = 0;
-    virtual void DrawQuad(const QuadCommand& quad) = 0;
     // Text metrics in canvas units for one line of UTF-8 at the given size.
     virtual Vec2 MeasureText(std::string_view utf8, int fontSize) = 0;
-    virtual void DrawText(const TextCommand& text) = 0;
-    virtual void EndFrame() = 0;  // presents
 
     // Writes the last finished frame as PNG. Returns false (and logs) on failure.
     virtual bool SaveScreenshot(const std::filesystem::path& png) = 0;

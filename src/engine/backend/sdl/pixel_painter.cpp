@@ -1,7 +1,10 @@
 #include "engine/backend/sdl/pixel_painter.hpp"
 
+#include "engine/render/quad_geometry.hpp"
+
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -54,10 +57,6 @@ inline void LayRun(std::uint32_t* dst, int n, Ink ink) {
     for (int i = 0; i < n; ++i) dst[i] = Lay(ink, dst[i]);
 }
 
-// The renderer places rectangles at whole pixels by dropping the fraction.
-inline int Whole(float v) {
-    return static_cast<int>(v);
-}
 
 // `count` texels from `first` stretched over `pixels` target pixels from `at`.
 struct Span {
@@ -97,6 +96,136 @@ Span ClipSpan(const Span& span, int lo, int hi) {
             static_cast<int>(std::floor(dst0 + 0.5)) + lo, static_cast<int>(std::floor(dst1 - dst0 + 1.5))};
 }
 
+// One row of a turned picture: texel positions in 16.16 fixed point that
+// move by a constant step from pixel to pixel.
+template <bool kPlain>
+void MapRow(std::uint32_t* dst, int n, const std::uint32_t* texels, std::int64_t pitch, std::int64_t u,
+            std::int64_t v, std::int64_t stepU, std::int64_t stepV, Tint tint) {
+    // Enlarged art repeats each texel over several pixels: its ink is reused.
+    // (A clear texel's ink is the empty one, so no texel is seen at first.)
+    std::uint32_t seen = 0;
+    Ink ink;
+    for (int i = 0; i < n; ++i, u += stepU, v += stepV) {
+        const std::uint32_t texel = texels[(v >> 16) * pitch + (u >> 16)];
+        if (kPlain && (texel >> 24) == 255) {
+            dst[i] = texel;
+            continue;
+        }
+        if (texel != seen) {
+            seen = texel;
+            ink = InkOf(texel, tint);
+        }
+        if (ink.keep != 255) dst[i] = Lay(ink, dst[i]);
+    }
+}
+
+// The same for a row whose ends rounding put a hair outside the texture.
+void MapRowClamped(std::uint32_t* dst, int n, const TexelBlock& texture, std::int64_t u, std::int64_t v,
+                   std::int64_t stepU, std::int64_t stepV, Tint tint) {
+    for (int i = 0; i < n; ++i, u += stepU, v += stepV) {
+        const int tu = std::clamp(static_cast<int>(u >> 16), 0, texture.w - 1);
+        const int tv = std::clamp(static_cast<int>(v >> 16), 0, texture.h - 1);
+        const Ink ink = InkOf(texture.Row(tv)[tu], tint);
+        if (ink.keep != 255) dst[i] = Lay(ink, dst[i]);
+    }
+}
+
+// Mixes two texels, `far` of 256 parts of the second; each channel alone.
+inline std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t far) {
+    const std::uint32_t near = 256 - far;
+    const std::uint32_t rb = (((a & 0x00FF00FFu) * near + (b & 0x00FF00FFu) * far) >> 8) & 0x00FF00FFu;
+    const std::uint32_t ag = ((((a >> 8) & 0x00FF00FFu) * near + ((b >> 8) & 0x00FF00FFu) * far) >> 8) & 0x00FF00FFu;
+    return (ag << 8) | rb;
+}
+
+}  // namespace
+
+// Where the pixels of a span sample a shrunk source: for pixel i of `pixels`
+// the two texels of [first, first + count) around its centre.
+void PixelPainter::Taps(float first, float count, int pixels, bool flip, std::vector<Tap>& out) {
+    out.resize(static_cast<std::size_t>(pixels));
+    const int lo = static_cast<int>(std::floor(first));
+    const int hi = std::max(static_cast<int>(std::ceil(first + count)) - 1, lo);
+    for (int i = 0; i < pixels; ++i) {
+        const float along = (static_cast<float>(i) + 0.5f) * count / static_cast<float>(pixels);
+        const float at = first + (flip ? count - along : along) - 0.5f;
+        const float base = std::floor(at);
+        const int texel = static_cast<int>(base);
+        out[static_cast<std::size_t>(i)] = {std::clamp(texel, lo, hi), std::clamp(texel + 1, lo, hi),
+                                            static_cast<std::uint32_t>((at - base) * 256.0f)};
+    }
+}
+
+namespace {
+
+// Floor of a value well within the range of int: without a call into libm.
+inline std::int64_t FloorToInt(double v) {
+    const auto t = static_cast<std::int64_t>(v);
+    return t - (v < static_cast<double>(t) ? 1 : 0);
+}
+
+// Which pixels of a row have their centre inside a parallelogram: s and t
+// are linear in the pixel position and the inside is 0 <= s, t < 1.
+class QuadSpans {
+public:
+    QuadSpans(Vec2 origin, float dsdx, float dsdy, float dtdx, float dtdy)
+        : mOrigin(origin), mS{dsdx, dsdy, 0.0, 0.0}, mT{dtdx, dtdy, 0.0, 0.0} {
+        for (Bound* bound : {&mS, &mT}) {
+            bound->atZero = static_cast<double>(bound->perX) * (0.5 - origin.x);
+            bound->inverse = bound->perX != 0.0f ? 1.0 / bound->perX : 0.0;
+        }
+    }
+
+    std::pair<float, float> At(int x, int y) const {
+        const float px = static_cast<float>(x) + 0.5f - mOrigin.x;
+        const float py = static_cast<float>(y) + 0.5f - mOrigin.y;
+        return {px * mS.perX + py * mS.perY, px * mT.perX + py * mT.perY};
+    }
+    // How much s and t change from one pixel to the next along a row.
+    std::pair<double, double> Step() const { return {mS.perX, mT.perX}; }
+    bool Inside(int x, int y) const {
+        const auto [s, t] = At(x, y);
+        return s >= 0.0f && s < 1.0f && t >= 0.0f && t < 1.0f;
+    }
+
+    // [from, to) of the row within [x0, x1): solved for each bound, then the
+    // ends settled by the exact test so rounding never adds or drops a pixel.
+    std::pair<int, int> Row(int y, int x0, int x1) const {
+        std::int64_t lo = x0;
+        std::int64_t hi = x1;
+        const float py = static_cast<float>(y) + 0.5f - mOrigin.y;
+        for (const Bound* bound : {&mS, &mT}) {
+            // value(x) = base + perX * x must lie in [0, 1).
+            const double base = bound->atZero + static_cast<double>(py * bound->perY);
+            if (bound->perX == 0.0f) {
+                if (base < 0.0 || base >= 1.0) return {0, 0};
+                continue;
+            }
+            const double a = -base * bound->inverse;
+            const double b = (1.0 - base) * bound->inverse;
+            lo = std::max(lo, FloorToInt(std::min(a, b)));
+            hi = std::min(hi, FloorToInt(std::max(a, b)) + 2);
+        }
+        if (hi <= lo) return {0, 0};
+        auto from = static_cast<int>(lo);
+        auto to = static_cast<int>(hi);
+        while (from < to && !Inside(from, y)) ++from;
+        while (to > from && !Inside(to - 1, y)) --to;
+        return {from, to};
+    }
+
+private:
+    struct Bound {
+        float perX;
+        float perY;
+        double atZero;   // perX * (0.5 - origin.x)
+        double inverse;  // 1 / perX
+    };
+    Vec2 mOrigin;
+    Bound mS;
+    Bound mT;
+};
+
 }  // namespace
 
 PixelPainter::PixelPainter(PixelBlock target) : mTarget(target), mClip{0, 0, target.w, target.h} {}
@@ -125,12 +254,11 @@ void PixelPainter::ClearClip() {
 
 void PixelPainter::Fill(const Rect& dst, Tint tint) {
     if (tint.a == 0) return;
-    const int dx = Whole(dst.x);
-    const int dy = Whole(dst.y);
+    const auto [dx, dy, dw, dh] = CoveredPixels(dst);
     const int x0 = std::max(dx, mClip[0]);
     const int y0 = std::max(dy, mClip[1]);
-    const int x1 = std::min(dx + Whole(dst.w), mClip[2]);
-    const int y1 = std::min(dy + Whole(dst.h), mClip[3]);
+    const int x1 = std::min(dx + dw, mClip[2]);
+    const int y1 = std::min(dy + dh, mClip[3]);
     if (x1 <= x0 || y1 <= y0) return;
     // A clear colour about to be painted over in full need not be laid first.
     if (tint.a == 255 && x0 == 0 && y0 == 0 && x1 == mTarget.w && y1 == mTarget.h) mClearPending = false;
@@ -139,7 +267,7 @@ void PixelPainter::Fill(const Rect& dst, Tint tint) {
     for (int y = y0; y < y1; ++y) LayRun(mTarget.Row(y) + x0, x1 - x0, ink);
 }
 
-void PixelPainter::BlitRows(const PixelBlock& texture, int x0, int y0, int y1, Tint tint) {
+void PixelPainter::BlitRows(const TexelBlock& texture, int x0, int y0, int y1, Tint tint) {
     const bool plain = tint.IsWhite();
     for (int y = y0; y < y1; ++y) {
         const std::uint32_t* src = texture.Row(mRows[static_cast<std::size_t>(y - y0)]);
@@ -156,17 +284,14 @@ void PixelPainter::BlitRows(const PixelBlock& texture, int x0, int y0, int y1, T
     }
 }
 
-void PixelPainter::Blit(const PixelBlock& texture, const int (&src)[4], const Rect& dst, bool flipX, bool flipY,
+void PixelPainter::Blit(const TexelBlock& texture, const int (&src)[4], const Rect& dst, bool flipX, bool flipY,
                         Tint tint) {
     if (tint.a == 0) return;
     const int sx = std::clamp(src[0], 0, texture.w);
     const int sy = std::clamp(src[1], 0, texture.h);
     const int sw = std::min(src[2], texture.w - sx);
     const int sh = std::min(src[3], texture.h - sy);
-    const int dx = Whole(dst.x);
-    const int dy = Whole(dst.y);
-    const int dw = Whole(dst.w);
-    const int dh = Whole(dst.h);
+    const auto [dx, dy, dw, dh] = CoveredPixels(dst);
     if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
     const int x0 = std::max(dx, mClip[0]);
     const int y0 = std::max(dy, mClip[1]);
@@ -201,7 +326,7 @@ void PixelPainter::Blit(const PixelBlock& texture, const int (&src)[4], const Re
     BlitRows(texture, x0, y0, y1, tint);
 }
 
-void PixelPainter::Map(const PixelBlock& texture, const Rect& src, const Vec2 (&c)[4], bool flipX, bool flipY,
+void PixelPainter::Map(const TexelBlock& texture, const Rect& src, const Vec2 (&c)[4], bool flipX, bool flipY,
                        Tint tint) {
     if (tint.a == 0 || texture.w <= 0 || texture.h <= 0) return;
     const Vec2 e1{c[1].x - c[0].x, c[1].y - c[0].y};  // along the bottom edge
@@ -216,32 +341,74 @@ void PixelPainter::Map(const PixelBlock& texture, const Rect& src, const Vec2 (&
     const int y1 = std::min(static_cast<int>(std::ceil(bounds.y + bounds.h)), mClip[3]);
     if (x1 <= x0 || y1 <= y0) return;
 
-    // s runs along e1, t along e2, both 0..1 inside the quad.
-    const float dsdx = e2.y / det, dsdy = -e2.x / det;
-    const float dtdx = -e1.y / det, dtdy = e1.x / det;
+    // s runs along e1, t along e2, both 0..1 inside the quad; a pixel is
+    // inside when its centre is.
+    const QuadSpans spans{c[0], e2.y / det, -e2.x / det, -e1.y / det, e1.x / det};
     const float u0 = flipX ? src.x + src.w : src.x;
     const float du = flipX ? -src.w : src.w;
     const float v0 = flipY ? src.y : src.y + src.h;  // the bottom edge shows the bottom of the source
     const float dv = flipY ? src.h : -src.h;
+    // Along a row the texel position moves by a constant step: 16.16 fixed
+    // point from the span's first pixel, with no tests per pixel.
+    const auto stepU = static_cast<std::int64_t>(std::lround(spans.Step().first * du * 65536.0));
+    const auto stepV = static_cast<std::int64_t>(std::lround(spans.Step().second * dv * 65536.0));
     const bool plain = tint.IsWhite();
     Settle();
     for (int y = y0; y < y1; ++y) {
-        std::uint32_t* row = mTarget.Row(y);
-        const float py = static_cast<float>(y) + 0.5f - c[0].y;
+        const auto [from, to] = spans.Row(y, x0, x1);
+        if (from >= to) continue;
+        const auto [s, t] = spans.At(from, y);
+        std::int64_t u = FloorToInt((u0 + static_cast<double>(s) * du) * 65536.0);
+        std::int64_t v = FloorToInt((v0 + static_cast<double>(t) * dv) * 65536.0);
+        const int n = to - from;
+        // Both ends inside the texture means every pixel between is.
+        auto inTexture = [&](std::int64_t fu, std::int64_t fv) {
+            return fu >= 0 && (fu >> 16) < texture.w && fv >= 0 && (fv >> 16) < texture.h;
+        };
+        const bool clamped = !inTexture(u, v) || !inTexture(u + stepU * (n - 1), v + stepV * (n - 1));
+
+        std::uint32_t* dst = mTarget.Row(y) + from;
+        if (clamped) {
+            MapRowClamped(dst, n, texture, u, v, stepU, stepV, tint);
+        } else if (plain) {
+            MapRow<true>(dst, n, texture.pixels, texture.pitch, u, v, stepU, stepV, tint);
+        } else {
+            MapRow<false>(dst, n, texture.pixels, texture.pitch, u, v, stepU, stepV, tint);
+        }
+    }
+}
+
+void PixelPainter::BlitSmooth(const TexelBlock& texture, const Rect& src, const Rect& dst, bool flipX, bool flipY,
+                              Tint tint) {
+    if (tint.a == 0 || src.w <= 0.0f || src.h <= 0.0f) return;
+    const auto [dx, dy, dw, dh] = CoveredPixels(dst);
+    if (dw <= 0 || dh <= 0) return;
+    const int x0 = std::max(dx, mClip[0]);
+    const int y0 = std::max(dy, mClip[1]);
+    const int x1 = std::min(dx + dw, mClip[2]);
+    const int y1 = std::min(dy + dh, mClip[3]);
+    if (x1 <= x0 || y1 <= y0) return;
+    // The source rectangle, kept inside the texture, is all a pixel may read.
+    const Rect inside{std::clamp(src.x, 0.0f, static_cast<float>(texture.w)),
+                      std::clamp(src.y, 0.0f, static_cast<float>(texture.h)), 0.0f, 0.0f};
+    const float w = std::min(src.w, static_cast<float>(texture.w) - inside.x);
+    const float h = std::min(src.h, static_cast<float>(texture.h) - inside.y);
+    if (w <= 0.0f || h <= 0.0f) return;
+
+    Taps(inside.x, w, dw, flipX, mTaps);
+    Taps(inside.y, h, dh, flipY, mRowTaps);
+    Settle();
+    for (int y = y0; y < y1; ++y) {
+        const Tap& row = mRowTaps[static_cast<std::size_t>(y - dy)];
+        const std::uint32_t* above = texture.Row(row.first);
+        const std::uint32_t* below = texture.Row(row.second);
+        std::uint32_t* out = mTarget.Row(y);
         for (int x = x0; x < x1; ++x) {
-            const float px = static_cast<float>(x) + 0.5f - c[0].x;
-            const float s = px * dsdx + py * dsdy;
-            const float t = px * dtdx + py * dtdy;
-            if (s < 0.0f || s >= 1.0f || t < 0.0f || t >= 1.0f) continue;
-            const int u = std::clamp(static_cast<int>(std::floor(u0 + s * du)), 0, texture.w - 1);
-            const int v = std::clamp(static_cast<int>(std::floor(v0 + t * dv)), 0, texture.h - 1);
-            const std::uint32_t texel = texture.Row(v)[u];
-            if (plain && (texel >> 24) == 255) {
-                row[x] = texel;
-                continue;
-            }
-            const Ink ink = InkOf(texel, tint);
-            if (ink.keep != 255) row[x] = Lay(ink, row[x]);
+            const Tap& column = mTaps[static_cast<std::size_t>(x - dx)];
+            const std::uint32_t top = Mix(above[column.first], above[column.second], column.far);
+            const std::uint32_t bottom = Mix(below[column.first], below[column.second], column.far);
+            const Ink ink = InkOf(Mix(top, bottom, row.far), tint);
+            if (ink.keep != 255) out[x] = Lay(ink, out[x]);
         }
     }
 }

@@ -4,7 +4,6 @@
 #include "engine/log.hpp"
 
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <stdexcept>
 
@@ -33,7 +32,6 @@ SdlContext::SdlContext(const SdlOptions& options) : mHeadless(options.headless) 
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) ThrowSdlError("SDL_Init");
     try {
         if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) ThrowSdlError("IMG_Init(PNG)");
-        if (TTF_Init() != 0) ThrowSdlError("TTF_Init");
 
         Uint32 flags = SDL_WINDOW_RESIZABLE;
         if (mHeadless) flags |= SDL_WINDOW_HIDDEN;
@@ -56,7 +54,6 @@ SdlContext::SdlContext(const SdlOptions& options) : mHeadless(options.headless) 
     } catch (...) {
         if (mRenderer) SDL_DestroyRenderer(mRenderer);
         if (mWindow) SDL_DestroyWindow(mWindow);
-        TTF_Quit();
         IMG_Quit();
         SDL_Quit();
         throw;
@@ -66,16 +63,8 @@ SdlContext::SdlContext(const SdlOptions& options) : mHeadless(options.headless) 
 SdlContext::~SdlContext() {
     SDL_DestroyRenderer(mRenderer);
     SDL_DestroyWindow(mWindow);
-    TTF_Quit();
     IMG_Quit();
     SDL_Quit();
-}
-
-CanvasView SdlContext::OutputView() const {
-    int w = 0;
-    int h = 0;
-    SDL_GetRendererOutputSize(mRenderer, &w, &h);
-    return CanvasView(w, h);
 }
 
 CanvasView SdlContext::WindowView() const {

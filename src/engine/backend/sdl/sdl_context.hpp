@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/backend/sdl/canvas_view.hpp"
+#include "engine/render/canvas_view.hpp"
 
 #include <SDL.h>
 
@@ -23,8 +23,6 @@ public:
     SDL_Renderer* Renderer() const { return mRenderer; }
     bool Headless() const { return mHeadless; }
 
-    // Letterbox of the canvas in the renderer's output pixels.
-    CanvasView OutputView() const;
     // Letterbox in window coordinates, which is what mouse events use.
     CanvasView WindowView() const;
 

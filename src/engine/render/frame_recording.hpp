@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/backend/render_backend.hpp"
+#include "engine/backend/draw_commands.hpp"
 
 #include <optional>
 #include <string>
@@ -9,8 +9,9 @@
 
 namespace engine {
 
-// The drawing commands of one frame, kept so they can be painted later (a
-// headless run paints only the frames it takes a picture of).
+// The drawing commands of one frame, kept so they can be drawn later and more
+// than once: in the window, then again at the canvas's own size for a
+// picture; a headless run paints only the frames it takes a picture of.
 class FrameRecording {
 public:
     void Begin(Color clear);
@@ -21,15 +22,16 @@ public:
     bool HasFrame() const { return mHasFrame; }
     std::size_t Size() const { return mCommands.size(); }
 
-    // Paints the recorded frame on `target`: BeginFrame, the commands, EndFrame.
-    void Replay(RenderBackend& target) const;
+    // Draws the recorded frame on `target`: BeginFrame, the commands, EndFrame.
+    void Replay(FrameSink& target) const;
 
 private:
     struct ClipChange {
         std::optional<Rect> rect;
     };
     struct OwnedText {
-        std::string utf8;
+        std::size_t offset;  // the text's bytes in mTextBytes
+        std::size_t length;
         int fontSize;
         Vec2 topLeft;
         Vec2 scale;
@@ -37,6 +39,7 @@ private:
     };
 
     std::vector<std::variant<QuadCommand, OwnedText, ClipChange>> mCommands;
+    std::string mTextBytes;  // every text of the frame, one after another
     Color mClear;
     bool mHasFrame = false;
 };

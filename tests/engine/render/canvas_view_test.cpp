@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/canvas_view.hpp"
+#include "engine/render/canvas_view.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/frame_recording.hpp"
+#include "engine/render/frame_recording.hpp"
 
 #include "engine/backend/null/null_render_backend.hpp"
 

@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/canvas_view.hpp"
+#include "engine/render/canvas_view.hpp"
 
 #include "engine/backend/render_backend.hpp"
 
@@ -32,6 +32,22 @@ Vec2 CanvasView::CanvasToWindow(Vec2 canvas) const {
     const float sx = mViewport.w / kW;
     const float sy = mViewport.h / kH;
     return {mViewport.x + (canvas.x + kW * 0.5f) * sx, mViewport.y + (kH * 0.5f - canvas.y) * sy};
+}
+
+PixelRect CanvasView::CanvasPixels() const {
+    return {static_cast<int>(mViewport.x), static_cast<int>(mViewport.y), static_cast<int>(mViewport.w),
+            static_cast<int>(mViewport.h)};
+}
+
+PixelRect CanvasView::ClipPixels(Rect canvas) const {
+    const Vec2 topLeft = CanvasToWindow({canvas.x, canvas.y + canvas.h});
+    const Vec2 bottomRight = CanvasToWindow({canvas.x + canvas.w, canvas.y});
+    const PixelRect whole = CanvasPixels();
+    const int x0 = std::max(static_cast<int>(std::lround(topLeft.x)), whole.x);
+    const int y0 = std::max(static_cast<int>(std::lround(topLeft.y)), whole.y);
+    const int x1 = std::min(static_cast<int>(std::lround(bottomRight.x)), whole.x + whole.w);
+    const int y1 = std::min(static_cast<int>(std::lround(bottomRight.y)), whole.y + whole.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
 Vec2 CanvasView::CanvasToTarget(Vec2 canvas) {
