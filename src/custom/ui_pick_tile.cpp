@@ -1,6 +1,5 @@
 #include "custom/ui_pick_tile.hpp"
 
-#include "core/backkey_manager.hpp"
 #include "core/callbacks.hpp"
 #include "core/food_names.hpp"
 #include "custom/make_burger_stack.hpp"
@@ -11,6 +10,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/world.hpp"
+#include "flow/backkey_manager.hpp"
 #include "play/ui_tile.hpp"
 #include "sound/sound_manager.hpp"
 

@@ -1,8 +1,6 @@
 #include "menus/ui_food_book.hpp"
 
-#include "core/backkey_manager.hpp"
 #include "core/food_names.hpp"
-#include "core/gm.hpp"
 #include "core/text_keys.hpp"
 #include "data/user_data.hpp"
 #include "engine/localization.hpp"
@@ -13,6 +11,8 @@
 #include "engine/ui/localize.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/world.hpp"
+#include "flow/backkey_manager.hpp"
+#include "flow/gm.hpp"
 #include "menus/info_tile.hpp"
 #include "menus/scene_main.hpp"
 #include "menus/ui_menu.hpp"

@@ -1,11 +1,11 @@
 #include "menus/ui_tile_info.hpp"
 
-#include "core/backkey_manager.hpp"
 #include "core/food_names.hpp"
 #include "engine/node.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/localize.hpp"
 #include "engine/ui/sprite.hpp"
+#include "flow/backkey_manager.hpp"
 #include "play/ui_tile.hpp"
 #include "sound/sound_manager.hpp"
 

@@ -1,6 +1,5 @@
 #include "services/game_center.hpp"
 
-#include "core/gm.hpp"
 #include "core/persistent.hpp"
 #include "data/pref_keys.hpp"
 #include "data/user_data.hpp"
@@ -8,6 +7,7 @@
 #include "engine/prefs.hpp"
 #include "engine/services.hpp"
 #include "engine/world.hpp"
+#include "flow/gm.hpp"
 #include "platform/deployment/deployment_settings.hpp"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "core/game_scenes.hpp"
+#include "startup/game_scenes.hpp"
 
 #include "characters/scene_burger_drops.hpp"
 #include "characters/scene_character.hpp"

@@ -1,6 +1,5 @@
-#include "core/gm.hpp"
+#include "flow/gm.hpp"
 
-#include "core/boot_guard.hpp"
 #include "core/food_names.hpp"
 #include "data/hard_data.hpp"
 #include "engine/audio.hpp"
@@ -10,6 +9,7 @@
 #include "engine/render/atlases.hpp"
 #include "engine/services.hpp"
 #include "engine/world.hpp"
+#include "flow/boot_guard.hpp"
 #include "sound/sound_manager.hpp"
 
 namespace bunstack {
