@@ -1,5 +1,5 @@
 #include "menus/lobby_scene.hpp"
-#include "menus/screen_kit.hpp"
+#include "ui_kit/screen_kit.hpp"
 
 #include "core/callbacks.hpp"
 #include "core/text_keys.hpp"
@@ -14,13 +14,13 @@
 #include "engine/ui/panel.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/ui/ui_root.hpp"
-#include "menus/dialog_skin.hpp"
 #include "menus/scene_main.hpp"
 #include "menus/ui_food_book_layout.hpp"
 #include "menus/ui_make_my_burger_unlock_guide.hpp"
 #include "menus/ui_menu.hpp"
 #include "menus/ui_setting_layout.hpp"
 #include "results/showcase_replay.hpp"
+#include "ui_kit/dialog_skin.hpp"
 
 #include <string>
 #include <string_view>

@@ -9,12 +9,12 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/sprite.hpp"
-#include "menus/dialog_skin.hpp"
 #include "menus/info_tile.hpp"
-#include "menus/screen_kit.hpp"
 #include "menus/ui_food_book.hpp"
 #include "menus/ui_tile_info.hpp"
 #include "play/ui_tile.hpp"
+#include "ui_kit/dialog_skin.hpp"
+#include "ui_kit/screen_kit.hpp"
 
 #include <array>
 #include <string>
