@@ -14,7 +14,6 @@
 #include "flow/boot_guard.hpp"
 #include "flow/gm.hpp"
 #include "flow/scene_manager.hpp"
-#include "play/ui_tile.hpp"
 #include "sound/sound_manager.hpp"
 
 #include <algorithm>
@@ -126,7 +125,7 @@ void Scene_MakeMyBurger::Refresh_TileView() {
         if (engine::Node* icon = FirstChild(node)) {
             icon->SetActive(unlocked);
             if (auto* picture = icon->GetComponent<engine::Sprite>(); picture && unlocked) {
-                picture->SetSprite(std::string(UI_Tile::TILE_ATLAS),
+                picture->SetSprite(std::string(TILE_ATLAS),
                                    FoodPictureName(mSelectedType, n, FOODVIEW_TYPE::Tile));
                 picture->MakePixelPerfect(kTileIconScale);
             }

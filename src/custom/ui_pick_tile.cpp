@@ -11,7 +11,6 @@
 #include "engine/ui/sprite.hpp"
 #include "engine/world.hpp"
 #include "flow/backkey_manager.hpp"
-#include "play/ui_tile.hpp"
 #include "sound/sound_manager.hpp"
 
 #include <string>
@@ -32,7 +31,7 @@ void UI_PickTile::OpenInfomation(FOOD_TYPE type, int index) {
     mType = type;
     mIndex = index;
     if (engine::Sprite* icon = _icon.Get()) {
-        icon->SetSprite(std::string(UI_Tile::TILE_ATLAS), FoodPictureName(type, index, FOODVIEW_TYPE::Tile));
+        icon->SetSprite(std::string(TILE_ATLAS), FoodPictureName(type, index, FOODVIEW_TYPE::Tile));
         icon->MakePixelPerfect(_iconScale);
     }
     if (engine::Label* description = _description.Get())

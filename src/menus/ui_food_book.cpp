@@ -17,7 +17,6 @@
 #include "menus/scene_main.hpp"
 #include "menus/ui_menu.hpp"
 #include "menus/ui_tile_info.hpp"
-#include "play/ui_tile.hpp"
 #include "sound/sound_manager.hpp"
 
 #include <charconv>
@@ -135,7 +134,7 @@ void UI_FoodBook::Refresh_TileView() {
         if (Unlocked(record, index)) {
             if (engine::Sprite* icon = tile->_icon.Get()) {
                 icon->GetNode().SetActive(true);
-                icon->SetSprite(std::string(UI_Tile::TILE_ATLAS),
+                icon->SetSprite(std::string(TILE_ATLAS),
                                 FoodPictureName(mSelectedType, index, FOODVIEW_TYPE::Tile));
                 icon->MakePixelPerfect(kTileIconScale);
             }
