@@ -10,6 +10,7 @@
 #include "engine/services.hpp"
 #include "engine/world.hpp"
 #include "flow/boot_guard.hpp"
+#include "services/game_center.hpp"
 #include "sound/sound_manager.hpp"
 
 namespace bunstack {
@@ -33,6 +34,13 @@ void GM::Awake() {
         tables->SetModeProvider([] {
             const GM* gm = GM::instance();
             return gm ? gm->mode : PlayMode::Main;
+        });
+    }
+    // The food-book achievement counts the ingredients this game state counted at its start.
+    if (GameCenter* services = GameCenter::instance()) {
+        services->SetFoodCounts([] {
+            const GM* gm = GM::instance();
+            return gm ? gm->foodIndexLength : FoodBookGoal::Counts{};
         });
     }
 }

@@ -7,7 +7,6 @@
 #include "engine/prefs.hpp"
 #include "engine/services.hpp"
 #include "engine/world.hpp"
-#include "flow/gm.hpp"
 #include "platform/deployment/deployment_settings.hpp"
 
 #include <algorithm>
@@ -180,10 +179,7 @@ bool GameCenter::Achiv2() {
 bool GameCenter::Achiv3() {
     UserData* user = UserData::instance();
     if (!user) return false;
-    if (mFoodCounts) return FoodBookGoal::IsComplete(user->foodbook(), mFoodCounts());
-    // The game state counted the ingredient pictures when it started.
-    const GM* game = GM::instance();
-    return game && FoodBookGoal::IsComplete(user->foodbook(), game->foodIndexLength);
+    return mFoodCounts && FoodBookGoal::IsComplete(user->foodbook(), mFoodCounts());
 }
 
 bool GameCenter::Achiv4() {
