@@ -36,7 +36,7 @@ void GM::Awake() {
             return gm ? gm->mode : PlayMode::Main;
         });
     }
-    // The food-book achievement counts the ingredients this game state counted at its start.
+    // The food-book achievement is measured against the ingredients counted in Start.
     if (GameCenter* services = GameCenter::instance()) {
         services->SetFoodCounts([] {
             const GM* gm = GM::instance();
