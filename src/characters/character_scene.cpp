@@ -19,8 +19,8 @@
 #include "engine/ui/panel.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/ui/ui_root.hpp"
-#include "menus/dialog_skin.hpp"
-#include "menus/screen_kit.hpp"
+#include "ui_kit/dialog_skin.hpp"
+#include "ui_kit/screen_kit.hpp"
 
 #include <string>
 

@@ -10,8 +10,8 @@
 #include "engine/tween/tween_scale.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/sprite.hpp"
-#include "menus/dialog_skin.hpp"
-#include "menus/screen_kit.hpp"
+#include "ui_kit/dialog_skin.hpp"
+#include "ui_kit/screen_kit.hpp"
 
 #include <cmath>
 #include <numbers>

@@ -1,9 +1,7 @@
 #include "characters/scene_burger_drops.hpp"
 
 #include "characters/scene_character.hpp"
-#include "core/boot_guard.hpp"
 #include "core/food_names.hpp"
-#include "core/gm.hpp"
 #include "core/text_keys.hpp"
 #include "data/hard_data.hpp"
 #include "data/pref_keys.hpp"
@@ -20,6 +18,8 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/world.hpp"
+#include "flow/boot_guard.hpp"
+#include "flow/gm.hpp"
 #include "menus/scene_main.hpp"
 #include "menus/ui_popup.hpp"
 #include "play/ingredient_draw.hpp"

@@ -23,9 +23,8 @@
 #include "engine/ui/panel.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/ui/ui_root.hpp"
-#include "menus/dialog_skin.hpp"
-#include "menus/screen_kit.hpp"
-#include "play/ui_tile.hpp"
+#include "ui_kit/dialog_skin.hpp"
+#include "ui_kit/screen_kit.hpp"
 
 #include <array>
 #include <string>
@@ -139,7 +138,7 @@ void OnClickWithObject(engine::Button& button, Scene_MakeMyBurger& editor) {
 // An ingredient picture; the controller names it.
 engine::Sprite& AddFood(engine::Node& node, std::string_view sprite, float scale, int depth) {
     auto& food = node.AddComponent<engine::Sprite>();
-    food.SetSprite(std::string(UI_Tile::TILE_ATLAS), std::string(sprite));
+    food.SetSprite(std::string(TILE_ATLAS), std::string(sprite));
     food.MakePixelPerfect(scale);
     food.depth = depth;
     return food;

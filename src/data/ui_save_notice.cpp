@@ -11,7 +11,7 @@
 #include "engine/ui/panel.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/world.hpp"
-#include "menus/screen_kit.hpp"
+#include "ui_kit/screen_kit.hpp"
 
 namespace bunstack {
 

@@ -1,10 +1,9 @@
 #include "menus/lobby_scene.hpp"
-#include "menus/screen_kit.hpp"
+#include "ui_kit/screen_kit.hpp"
 
 #include "core/callbacks.hpp"
 #include "core/text_keys.hpp"
 #include "core/ui_sprites.hpp"
-#include "custom/my_burger_list_layout.hpp"
 #include "engine/node.hpp"
 #include "engine/scene.hpp"
 #include "engine/ui/button.hpp"
@@ -14,13 +13,12 @@
 #include "engine/ui/panel.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/ui/ui_root.hpp"
-#include "menus/dialog_skin.hpp"
 #include "menus/scene_main.hpp"
 #include "menus/ui_food_book_layout.hpp"
 #include "menus/ui_make_my_burger_unlock_guide.hpp"
 #include "menus/ui_menu.hpp"
 #include "menus/ui_setting_layout.hpp"
-#include "results/showcase_replay.hpp"
+#include "ui_kit/dialog_skin.hpp"
 
 #include <string>
 #include <string_view>
@@ -177,11 +175,12 @@ Callback Bind(UI_Menu& menu) {
     return Callback::Of<Handler>(&menu);
 }
 
-engine::Node& BuildMenu(engine::Node& screen, const Scene_Main& lobby) {
+engine::Node& BuildMenu(engine::Node& screen, const Scene_Main& lobby,
+                        const UI_Menu::ShowcasePlay& showcasePlay) {
     engine::Node& root = screen.AddChild("Menu");
     root.AddComponent<engine::Panel>().depth = LobbyScene::MENU_DEPTH;
     auto& menu = root.AddComponent<UI_Menu>();
-    menu._showcasePlay = &PlayShowcaseReplay;
+    menu._showcasePlay = showcasePlay;
 
     // Buttons of panels the lobby does not have yet stay hidden; the rest close up.
     const std::vector<MenuEntry> entries = {
@@ -235,7 +234,7 @@ engine::Node& BuildMenu(engine::Node& screen, const Scene_Main& lobby) {
 
 }  // namespace
 
-void LobbyScene::Build(engine::Scene& scene) {
+void LobbyScene::Build(engine::Scene& scene, const Hosted& hosted) {
     engine::Node& screen = scene.Root().AddChild("Screen");
     screen.AddComponent<engine::UiRoot>();
     screen.AddComponent<engine::Panel>().depth = SCREEN_DEPTH;
@@ -257,8 +256,8 @@ void LobbyScene::Build(engine::Scene& scene) {
     BuildLock(*screen.Find("MyBurgerButton"), guide, lobby);
     lobby._uiFoodBook = UI_FoodBookLayout::Build(screen);
     lobby._uiSetting = UI_SettingLayout::Build(screen);
-    lobby._uiListOfMyBurger = MyBurgerListLayout::Build(screen);
-    lobby._uiMenu = BuildMenu(screen, lobby);
+    if (hosted.buildMyBurgerList) lobby._uiListOfMyBurger = hosted.buildMyBurgerList(screen);
+    lobby._uiMenu = BuildMenu(screen, lobby, hosted.showcasePlay);
 }
 
 }  // namespace bunstack

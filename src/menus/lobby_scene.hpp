@@ -1,8 +1,13 @@
 #pragma once
 
+#include "menus/ui_menu.hpp"
+
+#include <functional>
+
 namespace engine {
+class Node;
 class Scene;
-}
+}  // namespace engine
 
 namespace bunstack {
 
@@ -10,12 +15,21 @@ namespace bunstack {
 // editor's unlock guide, wired to their controllers.
 class LobbyScene {
 public:
+    // What the lobby hosts from screens that build on the menus: the saved
+    // burger list panel (laid out under the lobby's screen and returned
+    // switched off) and the showcase replay of the menu's best burger.
+    struct Hosted {
+        std::function<engine::Node&(engine::Node& screen)> buildMyBurgerList;
+        UI_Menu::ShowcasePlay showcasePlay;
+    };
+
     static constexpr int SCREEN_DEPTH = 0;
     static constexpr int BACKDROP_DEPTH = -100;
     static constexpr int MENU_DEPTH = 500;
     static constexpr int GUIDE_DEPTH = 600;
 
-    static void Build(engine::Scene& scene);
+    // A panel left empty is not there: the menu hides its button.
+    static void Build(engine::Scene& scene, const Hosted& hosted);
 };
 
 }  // namespace bunstack

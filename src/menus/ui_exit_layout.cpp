@@ -7,8 +7,8 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/localize.hpp"
 #include "engine/ui/panel.hpp"
-#include "menus/dialog_skin.hpp"
 #include "menus/ui_exit.hpp"
+#include "ui_kit/dialog_skin.hpp"
 
 #include <string>
 

@@ -9,12 +9,11 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/sprite.hpp"
-#include "menus/dialog_skin.hpp"
 #include "menus/info_tile.hpp"
-#include "menus/screen_kit.hpp"
 #include "menus/ui_food_book.hpp"
 #include "menus/ui_tile_info.hpp"
-#include "play/ui_tile.hpp"
+#include "ui_kit/dialog_skin.hpp"
+#include "ui_kit/screen_kit.hpp"
 
 #include <array>
 #include <string>
@@ -106,7 +105,7 @@ void BuildTabs(engine::Node& root, UI_FoodBook& book) {
         // The picture is the tab's first child: the selection tints it with the face.
         engine::Node& icon = AddNode(tab.GetNode(), "Icon", kTabIconAt);
         auto& picture = icon.AddComponent<engine::Sprite>();
-        picture.SetSprite(std::string(UI_Tile::TILE_ATLAS), FoodPictureName(type, 0, FOODVIEW_TYPE::Tile));
+        picture.SetSprite(std::string(TILE_ATLAS), FoodPictureName(type, 0, FOODVIEW_TYPE::Tile));
         picture.MakePixelPerfect(kTabIconScale);
         picture.depth = 4;
         AddLocalizedText(tab.GetNode(), "Caption", kTabCaptions[i], kTabCaptionAt, DialogSkin::FONT_SIZE,

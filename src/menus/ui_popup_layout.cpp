@@ -6,8 +6,8 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/typewriter.hpp"
-#include "menus/dialog_skin.hpp"
 #include "menus/ui_popup.hpp"
+#include "ui_kit/dialog_skin.hpp"
 
 #include <string>
 

@@ -10,10 +10,10 @@
 #include "engine/ui/panel.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/sprite.hpp"
-#include "menus/dialog_skin.hpp"
-#include "menus/screen_kit.hpp"
 #include "menus/slider_bar_fill.hpp"
 #include "menus/ui_setting.hpp"
+#include "ui_kit/dialog_skin.hpp"
+#include "ui_kit/screen_kit.hpp"
 
 #include <array>
 #include <string>

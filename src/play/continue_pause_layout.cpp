@@ -11,9 +11,9 @@
 #include "engine/ui/localize.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/sprite.hpp"
-#include "menus/dialog_skin.hpp"
 #include "play/ui_continue.hpp"
 #include "play/ui_pause.hpp"
+#include "ui_kit/dialog_skin.hpp"
 
 #include <string>
 

@@ -19,15 +19,15 @@
 #include "engine/ui/panel.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/ui/ui_root.hpp"
-#include "menus/dialog_skin.hpp"
-#include "menus/screen_kit.hpp"
 #include "play/burger_stack.hpp"
 #include "play/continue_pause_layout.hpp"
 #include "play/scene_play.hpp"
+#include "play/shake_view.hpp"
 #include "play/ui_continue.hpp"
 #include "play/ui_pause.hpp"
-#include "play/shake_view.hpp"
 #include "play/ui_tile.hpp"
+#include "ui_kit/dialog_skin.hpp"
+#include "ui_kit/screen_kit.hpp"
 
 #include <string>
 

@@ -13,10 +13,10 @@
 #include "engine/ui/panel.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/ui/ui_root.hpp"
-#include "menus/dialog_skin.hpp"
-#include "menus/screen_kit.hpp"
 #include "results/frame_color_label.hpp"
 #include "results/scene_game_over.hpp"
+#include "ui_kit/dialog_skin.hpp"
+#include "ui_kit/screen_kit.hpp"
 
 #include <string>
 #include <string_view>

@@ -19,13 +19,13 @@
 #include "engine/ui/panel.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/ui/ui_root.hpp"
-#include "menus/dialog_skin.hpp"
-#include "menus/screen_kit.hpp"
 #include "results/bg_button.hpp"
 #include "results/myburger_end.hpp"
 #include "results/replay_end.hpp"
 #include "results/scene_make_complete.hpp"
 #include "results/ui_register.hpp"
+#include "ui_kit/dialog_skin.hpp"
+#include "ui_kit/screen_kit.hpp"
 
 #include <string>
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/flow/flow_fixture.hpp"
-#include "core/gm.hpp"
 #include "custom/make_burger_stack.hpp"
 #include "custom/scene_make_my_burger.hpp"
 #include "custom/ui_pick_tile.hpp"
@@ -10,6 +8,8 @@
 #include "engine/node.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
+#include "flow/flow_fixture.hpp"
+#include "flow/gm.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 
 #include "custom/scene_make_my_burger.hpp"
 
-#include "core/backkey_manager.hpp"
 #include "editor_fixture.hpp"
 #include "engine/localization.hpp"
 #include "engine/services.hpp"
 #include "engine/ui/sprite.hpp"
+#include "flow/backkey_manager.hpp"
 #include "play/scene_play.hpp"
 
 #include <string>

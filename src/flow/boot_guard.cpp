@@ -1,4 +1,4 @@
-#include "core/boot_guard.hpp"
+#include "flow/boot_guard.hpp"
 
 #include "core/instance_registry.hpp"
 #include "data/hard_data.hpp"

@@ -1,13 +1,15 @@
-#include "core/game_scenes.hpp"
+#include "startup/game_scenes.hpp"
 
 #include "characters/scene_burger_drops.hpp"
 #include "characters/scene_character.hpp"
+#include "custom/my_burger_list_layout.hpp"
 #include "custom/scene_make_my_burger.hpp"
 #include "engine/scene.hpp"
-#include "play/scene_play.hpp"
 #include "menus/lobby_scene.hpp"
+#include "play/scene_play.hpp"
 #include "results/scene_game_over.hpp"
 #include "results/scene_make_complete.hpp"
+#include "results/showcase_replay.hpp"
 
 #include <string>
 #include <utility>
@@ -22,7 +24,9 @@ void RegisterGameScenes(engine::SceneCatalog& catalog, GameScenes::BootServices 
     catalog.Register(std::string(GameScenes::MAIN), &GameScenes::BuildMainScene);
     // Menu and overlay scenes follow, registered under GameScenes::NameOf.
     catalog.Register(std::string(GameScenes::NameOf(SceneName::Play)), &Scene_Play::BuildScene);
-    catalog.Register(std::string(GameScenes::NameOf(SceneName::Main)), &LobbyScene::Build);
+    catalog.Register(std::string(GameScenes::NameOf(SceneName::Main)), [](engine::Scene& scene) {
+        LobbyScene::Build(scene, {&MyBurgerListLayout::Build, &PlayShowcaseReplay});
+    });
     catalog.Register(std::string(GameScenes::NameOf(SceneName::GameOver)), &Scene_GameOver::BuildScene);
     catalog.Register(std::string(GameScenes::NameOf(SceneName::BurgerDrops)), &Scene_BurgerDrops::BuildScene);
     catalog.Register(std::string(GameScenes::NameOf(SceneName::MakeMyBurger)), &Scene_MakeMyBurger::BuildScene);

@@ -1,9 +1,6 @@
 // The boot scene: the singletons that survive every scene load, the boot
 // loader, and the title with its loading bar on the cream background.
 
-#include "core/game_load_manager.hpp"
-#include "core/game_scenes.hpp"
-#include "core/loading_screen.hpp"
 #include "core/text_keys.hpp"
 #include "core/ui_sprites.hpp"
 #include "data/hard_data.hpp"
@@ -22,6 +19,9 @@
 #include "menus/language_manager.hpp"
 #include "platform/deployment/deployment_settings.hpp"
 #include "sound/sound_manager_object.hpp"
+#include "startup/game_load_manager.hpp"
+#include "startup/game_scenes.hpp"
+#include "startup/loading_screen.hpp"
 
 #include <stdexcept>
 #include <string>

@@ -1,6 +1,5 @@
-#include "core/gm.hpp"
+#include "flow/gm.hpp"
 
-#include "core/boot_guard.hpp"
 #include "core/food_names.hpp"
 #include "data/hard_data.hpp"
 #include "engine/audio.hpp"
@@ -10,6 +9,8 @@
 #include "engine/render/atlases.hpp"
 #include "engine/services.hpp"
 #include "engine/world.hpp"
+#include "flow/boot_guard.hpp"
+#include "services/game_center.hpp"
 #include "sound/sound_manager.hpp"
 
 namespace bunstack {
@@ -33,6 +34,13 @@ void GM::Awake() {
         tables->SetModeProvider([] {
             const GM* gm = GM::instance();
             return gm ? gm->mode : PlayMode::Main;
+        });
+    }
+    // The food-book achievement is measured against the ingredients counted in Start.
+    if (GameCenter* services = GameCenter::instance()) {
+        services->SetFoodCounts([] {
+            const GM* gm = GM::instance();
+            return gm ? gm->foodIndexLength : FoodBookGoal::Counts{};
         });
     }
 }

@@ -3,19 +3,19 @@
 // screens hang under, and the two dialogs every screen relies on.
 
 #include "characters/character_animation_helper.hpp"
-#include "core/backkey_manager.hpp"
-#include "core/game_scenes.hpp"
-#include "core/gm.hpp"
-#include "core/scene_manager.hpp"
 #include "data/user_data.hpp"
 #include "engine/node.hpp"
 #include "engine/scene.hpp"
 #include "engine/ui/ui_root.hpp"
 #include "engine/world.hpp"
+#include "flow/backkey_manager.hpp"
+#include "flow/gm.hpp"
+#include "flow/scene_manager.hpp"
 #include "menus/ui_exit_layout.hpp"
 #include "menus/ui_popup_layout.hpp"
 #include "play/common_camera.hpp"
 #include "sound/sound_manager.hpp"
+#include "startup/game_scenes.hpp"
 
 #include <stdexcept>
 #include <string>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/flow/flow_fixture.hpp"
-#include "core/game_scenes.hpp"
 #include "engine/node.hpp"
+#include "flow/flow_fixture.hpp"
 #include "platform/ads/scripted_primary_network.hpp"
 #include "platform/ads/scripted_video_network.hpp"
 #include "platform/gameservices/scripted_game_services.hpp"
 #include "services/platform_services.hpp"
+#include "startup/game_scenes.hpp"
 
 #include <cstddef>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "core/destroy_self.hpp"
+#include "flow/destroy_self.hpp"
 
-#include "core/boot_guard.hpp"
 #include "engine/world.hpp"
+#include "flow/boot_guard.hpp"
 
 namespace bunstack {
 

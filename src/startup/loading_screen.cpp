@@ -1,4 +1,4 @@
-#include "core/loading_screen.hpp"
+#include "startup/loading_screen.hpp"
 
 #include "core/persistent.hpp"
 #include "engine/audio.hpp"

@@ -1,4 +1,4 @@
-#include "core/backkey_manager.hpp"
+#include "flow/backkey_manager.hpp"
 
 #include "platform/ads/house_ad_stage.hpp"
 #include "platform/gameservices/game_services_screens.hpp"

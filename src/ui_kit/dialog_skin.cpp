@@ -1,4 +1,4 @@
-#include "menus/dialog_skin.hpp"
+#include "ui_kit/dialog_skin.hpp"
 
 #include "core/ui_sprites.hpp"
 #include "engine/node.hpp"
@@ -6,7 +6,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/localize.hpp"
 #include "engine/ui/sprite.hpp"
-#include "menus/screen_kit.hpp"
+#include "ui_kit/screen_kit.hpp"
 
 namespace bunstack {
 

@@ -1,7 +1,7 @@
-#include "core/scene_manager.hpp"
+#include "flow/scene_manager.hpp"
 
-#include "core/boot_guard.hpp"
 #include "engine/world.hpp"
+#include "flow/boot_guard.hpp"
 #include "services/game_center.hpp"
 
 namespace bunstack {

@@ -1,4 +1,4 @@
-#include "menus/screen_kit.hpp"
+#include "ui_kit/screen_kit.hpp"
 
 #include "core/ui_sprites.hpp"
 #include "engine/node.hpp"
@@ -7,7 +7,7 @@
 #include "engine/ui/localize.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/sprite.hpp"
-#include "menus/dialog_skin.hpp"
+#include "ui_kit/dialog_skin.hpp"
 
 namespace bunstack::screen_kit {
 

@@ -1,10 +1,10 @@
-#include "core/gm.hpp"
+#include "flow/gm.hpp"
 
-#include "core/flow/flow_fixture.hpp"
 #include "core/food_names.hpp"
 #include "data/hard_data.hpp"
 #include "engine/platform.hpp"
 #include "engine/render/atlas.hpp"
+#include "flow/flow_fixture.hpp"
 #include "sound/music_source.hpp"
 #include "sound/sound_manager.hpp"
 

@@ -1,6 +1,6 @@
-#include "core/flow/flow_fixture.hpp"
 #include "engine/services.hpp"
 #include "engine/world.hpp"
+#include "flow/flow_fixture.hpp"
 #include "menus/ui_exit.hpp"
 #include "platform/ads/house_ad_stage.hpp"
 

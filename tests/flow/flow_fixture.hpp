@@ -1,17 +1,17 @@
 #pragma once
 
-#include "core/backkey_manager.hpp"
-#include "core/boot_guard.hpp"
 #include "core/callbacks.hpp"
-#include "core/game_scenes.hpp"
-#include "core/gm.hpp"
 #include "core/instance_registry.hpp"
-#include "core/scene_manager.hpp"
 #include "data/user_data.hpp"
 #include "engine/backend/null/null_audio_backend.hpp"
 #include "engine/component.hpp"
 #include "engine/scene.hpp"
+#include "flow/backkey_manager.hpp"
+#include "flow/boot_guard.hpp"
+#include "flow/gm.hpp"
+#include "flow/scene_manager.hpp"
 #include "menus/ui_popup.hpp"
+#include "startup/game_scenes.hpp"
 #include "support/harness.hpp"
 
 #include <gtest/gtest.h>

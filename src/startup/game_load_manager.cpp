@@ -1,4 +1,4 @@
-#include "core/game_load_manager.hpp"
+#include "startup/game_load_manager.hpp"
 
 #include "data/user_data.hpp"
 #include "engine/log.hpp"

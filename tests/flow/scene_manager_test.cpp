@@ -1,8 +1,8 @@
-#include "core/destroy_self.hpp"
-#include "core/flow/flow_fixture.hpp"
-#include "core/gm.hpp"
 #include "data/hard_data.hpp"
 #include "engine/ref.hpp"
+#include "flow/destroy_self.hpp"
+#include "flow/flow_fixture.hpp"
+#include "flow/gm.hpp"
 
 namespace bunstack::flow_test {
 namespace {

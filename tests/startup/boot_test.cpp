@@ -1,7 +1,3 @@
-#include "core/flow/flow_fixture.hpp"
-#include "core/game_load_manager.hpp"
-#include "core/gm.hpp"
-#include "core/loading_screen.hpp"
 #include "data/hard_data.hpp"
 #include "data/user_data.hpp"
 #include "data/user_data_component.hpp"
@@ -11,6 +7,8 @@
 #include "engine/random.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/sprite.hpp"
+#include "flow/flow_fixture.hpp"
+#include "flow/gm.hpp"
 #include "menus/language_manager.hpp"
 #include "menus/ui_exit.hpp"
 #include "menus/ui_popup.hpp"
@@ -19,6 +17,8 @@
 #include "platform/masking/guarded_prefs.hpp"
 #include "services/game_center.hpp"
 #include "sound/sound_manager.hpp"
+#include "startup/game_load_manager.hpp"
+#include "startup/loading_screen.hpp"
 
 #include <vector>
 
