@@ -109,8 +109,7 @@ void MakeBurgerStack::MoveBurgerView() {
     if (auto* scroll = view->GetComponent<engine::TweenPosition>()) {
         scroll->from = at;
         scroll->to = to;
-        scroll->PlayForward();
-        scroll->ResetToBeginning();
+        scroll->Restart();
     } else {
         view->position = to;
     }

@@ -102,8 +102,7 @@ void BurgerStack::MoveBurgerView(std::span<const BurgerInfo> burger) {
         if (auto* scroll = container->GetComponent<engine::TweenPosition>()) {
             scroll->from = container->position;
             scroll->to = {0.0f, mTargetY, 0.0f};
-            scroll->ResetToBeginning();
-            scroll->PlayForward();
+            scroll->Restart();
         } else {
             container->position = {0.0f, mTargetY, 0.0f};
         }

@@ -41,11 +41,6 @@ bool IsReplay(PlayMode mode) {
     return mode == PlayMode::BestBurgerView || mode == PlayMode::MyBurgerView;
 }
 
-void Restart(engine::Tweener& tween) {
-    tween.ResetToBeginning();
-    tween.PlayForward();
-}
-
 void ShowNode(const engine::Ref<engine::Node>& node, bool shown) {
     if (engine::Node* target = node.Get()) target->SetActive(shown);
 }
@@ -206,7 +201,7 @@ void Scene_MakeComplete::StackUp() {
         if (auto* drop = node.GetComponent<engine::TweenPosition>()) {
             drop->from = {0.0f, mNowStackY + DROP_HEIGHT, 0.0f};
             drop->to = {0.0f, mNowStackY, 0.0f};
-            Restart(*drop);
+            drop->Restart();
         } else {
             node.position = {0.0f, mNowStackY, 0.0f};
         }
@@ -223,8 +218,8 @@ void Scene_MakeComplete::OnFinish_Stack_Effect(engine::Node& trans) {
     if (engine::Node* effect = _effect[static_cast<std::size_t>(mNowEffectIndex) % _effect.size()].Get()) {
         effect->position = trans.position;
         effect->SetActive(true);
-        if (auto* scale = effect->GetComponent<engine::TweenScale>()) Restart(*scale);
-        if (auto* fade = effect->GetComponent<engine::TweenAlpha>()) Restart(*fade);
+        if (auto* scale = effect->GetComponent<engine::TweenScale>()) scale->Restart();
+        if (auto* fade = effect->GetComponent<engine::TweenAlpha>()) fade->Restart();
     }
     mNowEffectIndex = Advance(mNowEffectIndex, _effect.size());
 }
@@ -238,7 +233,7 @@ void Scene_MakeComplete::MoveBurgerView() {
         if (auto* scroll = burger->GetComponent<engine::TweenPosition>()) {
             scroll->from = at;
             scroll->to = down;
-            Restart(*scroll);
+            scroll->Restart();
         } else {
             burger->position = down;
         }
@@ -269,10 +264,7 @@ void Scene_MakeComplete::ShowCharacter() {
     if (!character) return;
     engine::Node& node = character->GetNode();
     node.SetActive(true);
-    if (auto* fade = node.GetComponent<engine::TweenAlpha>()) {
-        fade->ResetToBeginning();
-        fade->PlayForward();
-    }
+    if (auto* fade = node.GetComponent<engine::TweenAlpha>()) fade->Restart();
     character->InitIndex();
     character->SetEnabled(false);
     character->SetCharacter(mCharacter);
@@ -298,8 +290,7 @@ engine::Sequence Scene_MakeComplete::PlaySequence() {
     co_await engine::Seconds(1.0f);
     if (engine::Node* burger = _burger.Get())
         if (auto* pop = burger->GetComponent<engine::TweenScale>()) {
-            Restart(*pop);
-            pop->SetEnabled(true);
+            pop->Restart();
         }
     co_await engine::Seconds(0.2f);
     PlaySound(EFFECT_ID::OK);
