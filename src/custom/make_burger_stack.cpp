@@ -44,10 +44,8 @@ void MakeBurgerStack::Initialize() {
         view->position = {};
         mRealBurgerViewPosition = view->position;
     }
-    mNowSumPixelCount = 0;
     mNowStackIndex = 0;
-    mPreviousMovePixelCount = MAX_PIXEL_VIEW - MOVE_PIXEL_VIEW;
-    mNowStackY = -(ONE_PIXEL_SIZE * static_cast<float>(MAX_PIXEL_VIEW) * 0.5f - FOR_CENTER_PIVOT);
+    mColumn.Start(mColumn.FirstY(COLUMN.MAX_PIXEL_VIEW));
     RefreshCounters();
 }
 
@@ -68,9 +66,9 @@ void MakeBurgerStack::StackUp(FOOD_TYPE type, int index) {
     const BurgerInfo layer(type, index);
     if (engine::Sprite* sprite = Slot(mNowStackIndex)) {
         sprite->SetSprite(_atlas, FoodPictureName(layer, FOODVIEW_TYPE::Stack));
-        sprite->MakePixelPerfect(ONE_PIXEL_SIZE);
+        sprite->MakePixelPerfect(COLUMN.ONE_PIXEL_SIZE);
         sprite->depth = mNowStackIndex;  // higher layers draw over lower ones
-        sprite->GetNode().position = {0.0f, mNowStackY, 0.0f};
+        sprite->GetNode().position = {0.0f, mColumn.StackY(), 0.0f};
         sprite->GetNode().SetActive(true);
         if (engine::Node* effect = _effect.Get()) {
             effect->position = sprite->GetNode().position;
@@ -78,8 +76,7 @@ void MakeBurgerStack::StackUp(FOOD_TYPE type, int index) {
         }
     }
     mBurger[static_cast<std::size_t>(mNowStackIndex)] = layer;
-    mNowSumPixelCount += layer.yPixelSize();
-    mNowStackY += ONE_PIXEL_SIZE * static_cast<float>(layer.yPixelSize());
+    mColumn.Stack(layer.yPixelSize());
     SetNowStackIndex(mNowStackIndex + 1);
     RefreshCounters();
     MoveBurgerView();
@@ -89,9 +86,7 @@ void MakeBurgerStack::Undo() {
     if (mNowStackIndex < 1) return;
     --mNowStackIndex;
     if (engine::Sprite* sprite = Slot(mNowStackIndex)) sprite->GetNode().SetActive(false);
-    const int rows = mBurger[static_cast<std::size_t>(mNowStackIndex)].yPixelSize();
-    mNowSumPixelCount -= rows;
-    mNowStackY -= ONE_PIXEL_SIZE * static_cast<float>(rows);
+    mColumn.Unstack(mBurger[static_cast<std::size_t>(mNowStackIndex)].yPixelSize());
     // The bun alternation and the scroll stay where they are: the view
     // never comes back down by itself.
     RefreshCounters();
@@ -100,21 +95,18 @@ void MakeBurgerStack::Undo() {
 
 void MakeBurgerStack::MoveBurgerView() {
     ResetBurgerViewPosition();
-    if (mNowSumPixelCount <= MAX_PIXEL_VIEW || mNowSumPixelCount - mPreviousMovePixelCount <= MOVE_PIXEL_VIEW)
-        return;
+    if (!mColumn.Scroll()) return;
+    mRealBurgerViewPosition.y = mColumn.TargetY();
     engine::Node* view = _burger.Get();
     if (!view) return;
-    const engine::Vec3 at = view->position;
-    const engine::Vec3 to{0.0f, at.y - ONE_PIXEL_SIZE * static_cast<float>(MOVE_PIXEL_VIEW), 0.0f};
+    const engine::Vec3 to{0.0f, mColumn.TargetY(), 0.0f};
     if (auto* scroll = view->GetComponent<engine::TweenPosition>()) {
-        scroll->from = at;
+        scroll->from = view->position;
         scroll->to = to;
         scroll->Restart();
     } else {
         view->position = to;
     }
-    mRealBurgerViewPosition = {at.x, to.y, at.z};
-    mPreviousMovePixelCount += MOVE_PIXEL_VIEW;
 }
 
 void MakeBurgerStack::ResetBurgerViewPosition() {

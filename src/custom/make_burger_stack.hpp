@@ -5,6 +5,7 @@
 #include "engine/component.hpp"
 #include "engine/math.hpp"
 #include "engine/ref.hpp"
+#include "play/stack_column.hpp"
 
 #include <string>
 #include <vector>
@@ -24,10 +25,13 @@ namespace bunstack {
 // bun, whichever bun the player picked.
 class MakeBurgerStack : public engine::Component {
 public:
-    static constexpr int MAX_PIXEL_VIEW = 42;
-    static constexpr float ONE_PIXEL_SIZE = 7.67f;
-    static constexpr float FOR_CENTER_PIVOT = 30.68f;
-    static constexpr int MOVE_PIXEL_VIEW = 16;
+    // The burger grows from empty, so the column is always laid out for
+    // MAX_PIXEL_VIEW rows.
+    static constexpr StackColumnSize COLUMN{.REAL_MAX_PIXEL_VIEW = 42,
+                                            .MAX_PIXEL_VIEW = 42,
+                                            .ONE_PIXEL_SIZE = 7.67f,
+                                            .FOR_CENTER_PIVOT = 30.68f,
+                                            .MOVE_PIXEL_VIEW = 16};
     // Room for the tallest burger a best score can allow.
     static constexpr int BURGER_CAPACITY = 999;
 
@@ -53,8 +57,8 @@ public:
 
     int nowStackIndex() const { return mNowStackIndex; }
     const std::vector<BurgerInfo>& burger() const { return mBurger; }
-    int nowSumPixelCount() const { return mNowSumPixelCount; }
-    float nowStackY() const { return mNowStackY; }
+    int nowSumPixelCount() const { return mColumn.SumPixelCount(); }
+    float nowStackY() const { return mColumn.StackY(); }
     bool isStackedBottom() const { return mIsStackedBottom; }
     engine::Vec3 realBurgerViewPosition() const { return mRealBurgerViewPosition; }
 
@@ -69,9 +73,7 @@ private:
 
     int mNowStackIndex = 0;
     std::vector<BurgerInfo> mBurger;
-    int mNowSumPixelCount = 0;
-    int mPreviousMovePixelCount = MAX_PIXEL_VIEW - MOVE_PIXEL_VIEW;
-    float mNowStackY = 0.0f;
+    StackColumn mColumn{COLUMN};
     bool mIsStackedBottom = false;
     engine::Vec3 mRealBurgerViewPosition;
 };

@@ -185,8 +185,8 @@ MakeBurgerStack& BuildBurger(engine::Node& screen) {
         engine::Rect{-kFrameSize.x * 0.5f + kFrameInset, -kFrameSize.y * 0.5f + kFrameInset,
                      kFrameSize.x - 2.0f * kFrameInset, kFrameSize.y - 2.0f * kFrameInset};
     // The view's origin sits so that the first layer lands at kFirstLayerY.
-    const float firstLayerLocal = -(MakeBurgerStack::ONE_PIXEL_SIZE * MakeBurgerStack::MAX_PIXEL_VIEW * 0.5f -
-                                    MakeBurgerStack::FOR_CENTER_PIVOT);
+    const float firstLayerLocal =
+        StackColumn(MakeBurgerStack::COLUMN).FirstY(MakeBurgerStack::COLUMN.MAX_PIXEL_VIEW);
     engine::Node& stackNode = AddNode(clip, "Stack", {0.0f, kFirstLayerY - kFrameAt.y - firstLayerLocal});
     auto& stack = stackNode.AddComponent<MakeBurgerStack>();
 

@@ -67,7 +67,7 @@ TEST_F(EditorTest, LayersStandOnEachOtherByTheirRowsAndDrawOverTheOnesBelow) {
     Stack().StackUp(FT::Cheese, 1);
     Stack().StackUp(FT::Meat, 3);
     EXPECT_EQ(Stack().nowSumPixelCount(), 3 + 2 + 3);
-    const float row = MakeBurgerStack::ONE_PIXEL_SIZE;
+    const float row = MakeBurgerStack::COLUMN.ONE_PIXEL_SIZE;
     for (int k = 0; k < 3; ++k) EXPECT_EQ(Stack()._stack[static_cast<std::size_t>(k)]->depth, k);
     EXPECT_NEAR(Stack()._stack[1]->GetNode().position.y, start + 3 * row, 0.01f);
     EXPECT_NEAR(Stack()._stack[2]->GetNode().position.y, start + 5 * row, 0.01f);
@@ -106,7 +106,7 @@ class StackScrolling : public EditorTest, public ::testing::WithParamInterface<S
 TEST_P(StackScrolling, TheViewScrollsPast42RowsAndNotBackOnUndo) {
     for (int k = 0; k < GetParam().layersThatFit; ++k) Stack().StackUp(GetParam().filling, 0);
     H().StepSeconds(0.5f);
-    EXPECT_LE(Stack().nowSumPixelCount(), MakeBurgerStack::MAX_PIXEL_VIEW);
+    EXPECT_LE(Stack().nowSumPixelCount(), MakeBurgerStack::COLUMN.MAX_PIXEL_VIEW);
     EXPECT_FLOAT_EQ(ViewY(), 0.0f);
 
     Stack().StackUp(GetParam().filling, 0);
