@@ -33,12 +33,6 @@ engine::Sprite* MakeBurgerStack::Slot(int slot) const {
     return _stack[static_cast<std::size_t>(slot)].Get();
 }
 
-void MakeBurgerStack::SetNowStackIndex(int value) {
-    // Past the last picture the slots start over from the bottom.
-    const int slots = static_cast<int>(_stack.size());
-    mNowStackIndex = value >= slots ? 0 : value;
-}
-
 void MakeBurgerStack::Initialize() {
     if (engine::Node* view = _burger.Get()) {
         view->position = {};
@@ -59,6 +53,8 @@ void MakeBurgerStack::RefreshCounters() {
 void MakeBurgerStack::StackUp(FOOD_TYPE type, int index) {
     if (_stack.empty())
         throw std::logic_error("editor stack " + GetNode().FullPath() + " has no layer pictures");
+    // A full editor takes no more (the max notice covers the tiles by then).
+    if (mNowStackIndex >= BURGER_CAPACITY) return;
     if (IsBun(type)) {
         mIsStackedBottom = !mIsStackedBottom;
         type = mIsStackedBottom ? FOOD_TYPE::Bottom : FOOD_TYPE::Top;
@@ -77,7 +73,7 @@ void MakeBurgerStack::StackUp(FOOD_TYPE type, int index) {
     }
     mBurger[static_cast<std::size_t>(mNowStackIndex)] = layer;
     mColumn.Stack(layer.yPixelSize());
-    SetNowStackIndex(mNowStackIndex + 1);
+    ++mNowStackIndex;
     RefreshCounters();
     MoveBurgerView();
 }

@@ -2,6 +2,7 @@
 
 #include "core/burger_info.hpp"
 #include "core/food_type.hpp"
+#include "data/design_tables.hpp"
 #include "engine/component.hpp"
 #include "engine/math.hpp"
 #include "engine/ref.hpp"
@@ -32,8 +33,8 @@ public:
                                             .ONE_PIXEL_SIZE = 7.67f,
                                             .FOR_CENTER_PIVOT = 30.68f,
                                             .MOVE_PIXEL_VIEW = 16};
-    // Room for the tallest burger a best score can allow.
-    static constexpr int BURGER_CAPACITY = 999;
+    // Room for the tallest burger a best score can allow: a cleared game's.
+    static constexpr int BURGER_CAPACITY = DesignTables::maxScore;
 
     // Scene content.
     std::vector<engine::Ref<engine::Sprite>> _stack;
@@ -66,7 +67,6 @@ protected:
     void Awake() override;
 
 private:
-    void SetNowStackIndex(int value);
     void RefreshCounters();
     engine::Sprite* Slot(int slot) const;
     int BestScore() const;

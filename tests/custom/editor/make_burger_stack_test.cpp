@@ -95,6 +95,30 @@ TEST_F(EditorTest, TheCounterCountsDownToTheBestScoreAndTheNoticeCoversTheTiles)
     EXPECT_FALSE(H().Node(kNotice).ActiveSelf());
 }
 
+TEST_F(EditorTest, AClearedGameAllowsEveryOneOfItsLayersAndMakeTakesThemAll) {
+    User().SetBestScore(HardData::maxScore);
+    Stack().Initialize();
+    ASSERT_EQ(CountText(), std::to_string(HardData::maxScore));
+    for (int k = 0; k < HardData::maxScore; ++k) Stack().StackUp(FT::Meat, k % kMet);
+
+    EXPECT_EQ(Stack().nowStackIndex(), HardData::maxScore);
+    EXPECT_EQ(CountText(), "0");
+    EXPECT_TRUE(H().Node(kNotice).ActiveSelf());
+    // The first layer keeps its picture: nothing went round onto it.
+    EXPECT_EQ(Stack()._stack.front()->SpriteName(), "Hamburger_Meat_0_Stack");
+    EXPECT_TRUE(Stack()._stack.front()->GetNode().ActiveSelf());
+    EXPECT_TRUE(Stack()._stack[HardData::maxScore - 1]->GetNode().ActiveSelf());
+
+    // One more than the editor holds changes nothing.
+    Stack().StackUp(FT::Cheese, 1);
+    EXPECT_EQ(Stack().nowStackIndex(), HardData::maxScore);
+    EXPECT_EQ(Stack()._stack.front()->SpriteName(), "Hamburger_Meat_0_Stack");
+
+    H().Tap(kMake);
+    EXPECT_EQ(Flow().NowMenu(), SceneName::Play);
+    EXPECT_EQ(Gm().burgerLength, HardData::maxScore);
+}
+
 struct ScrollCase {
     const char* name;
     FT filling;
