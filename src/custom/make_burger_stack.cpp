@@ -25,12 +25,21 @@ int MakeBurgerStack::BestScore() const {
     return user ? user->bestScore() : 0;
 }
 
-engine::Sprite* MakeBurgerStack::Slot(int slot) const {
-    if (slot < 0 || slot >= static_cast<int>(_stack.size())) {
+engine::Sprite& MakeBurgerStack::Slot(int slot) {
+    if (slot < 0 || slot >= BURGER_CAPACITY) {
         throw std::out_of_range("editor layer slot " + std::to_string(slot) + " is off a view of " +
-                                std::to_string(_stack.size()) + " pictures");
+                                std::to_string(BURGER_CAPACITY) + " layers");
     }
-    return _stack[static_cast<std::size_t>(slot)].Get();
+    engine::Node* view = _burger.Get();
+    if (!view) throw std::logic_error("editor stack " + GetNode().FullPath() + " has no burger view");
+    while (static_cast<int>(_stack.size()) <= slot) {
+        engine::Node& layer = view->AddChild("Layer" + std::to_string(_stack.size()));
+        _stack.emplace_back(&layer.AddComponent<engine::Sprite>());
+        layer.SetActive(false);
+    }
+    engine::Sprite* sprite = _stack[static_cast<std::size_t>(slot)].Get();
+    if (!sprite) throw std::logic_error("editor layer picture " + std::to_string(slot) + " is gone");
+    return *sprite;
 }
 
 void MakeBurgerStack::Initialize() {
@@ -51,8 +60,6 @@ void MakeBurgerStack::RefreshCounters() {
 }
 
 void MakeBurgerStack::StackUp(FOOD_TYPE type, int index) {
-    if (_stack.empty())
-        throw std::logic_error("editor stack " + GetNode().FullPath() + " has no layer pictures");
     // A full editor takes no more (the max notice covers the tiles by then).
     if (mNowStackIndex >= BURGER_CAPACITY) return;
     if (IsBun(type)) {
@@ -60,16 +67,15 @@ void MakeBurgerStack::StackUp(FOOD_TYPE type, int index) {
         type = mIsStackedBottom ? FOOD_TYPE::Bottom : FOOD_TYPE::Top;
     }
     const BurgerInfo layer(type, index);
-    if (engine::Sprite* sprite = Slot(mNowStackIndex)) {
-        sprite->SetSprite(_atlas, FoodPictureName(layer, FOODVIEW_TYPE::Stack));
-        sprite->MakePixelPerfect(COLUMN.ONE_PIXEL_SIZE);
-        sprite->depth = mNowStackIndex;  // higher layers draw over lower ones
-        sprite->GetNode().position = {0.0f, mColumn.StackY(), 0.0f};
-        sprite->GetNode().SetActive(true);
-        if (engine::Node* effect = _effect.Get()) {
-            effect->position = sprite->GetNode().position;
-            EffectView::Replay(*effect);
-        }
+    engine::Sprite& sprite = Slot(mNowStackIndex);
+    sprite.SetSprite(_atlas, FoodPictureName(layer, FOODVIEW_TYPE::Stack));
+    sprite.MakePixelPerfect(COLUMN.ONE_PIXEL_SIZE);
+    sprite.depth = mNowStackIndex;  // higher layers draw over lower ones
+    sprite.GetNode().position = {0.0f, mColumn.StackY(), 0.0f};
+    sprite.GetNode().SetActive(true);
+    if (engine::Node* effect = _effect.Get()) {
+        effect->position = sprite.GetNode().position;
+        EffectView::Replay(*effect);
     }
     mBurger[static_cast<std::size_t>(mNowStackIndex)] = layer;
     mColumn.Stack(layer.yPixelSize());
@@ -81,7 +87,7 @@ void MakeBurgerStack::StackUp(FOOD_TYPE type, int index) {
 void MakeBurgerStack::Undo() {
     if (mNowStackIndex < 1) return;
     --mNowStackIndex;
-    if (engine::Sprite* sprite = Slot(mNowStackIndex)) sprite->GetNode().SetActive(false);
+    Slot(mNowStackIndex).GetNode().SetActive(false);
     mColumn.Unstack(mBurger[static_cast<std::size_t>(mNowStackIndex)].yPixelSize());
     // The bun alternation and the scroll stay where they are: the view
     // never comes back down by itself.

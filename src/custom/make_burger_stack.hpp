@@ -36,7 +36,8 @@ public:
     // Room for the tallest burger a best score can allow: a cleared game's.
     static constexpr int BURGER_CAPACITY = DesignTables::maxScore;
 
-    // Scene content.
+    // Scene content. The layer pictures hang under _burger and are made as
+    // the burger first grows to them: _stack[k] draws layer k.
     std::vector<engine::Ref<engine::Sprite>> _stack;
     engine::Ref<engine::Node> _burger;  // carries the scroll's position tween
     engine::Ref<engine::Node> _effect;  // flash on a new layer: a scale and an alpha tween
@@ -68,7 +69,8 @@ protected:
 
 private:
     void RefreshCounters();
-    engine::Sprite* Slot(int slot) const;
+    // The picture of layer `slot`, made (hidden) when it is first needed.
+    engine::Sprite& Slot(int slot);
     int BestScore() const;
 
     int mNowStackIndex = 0;

@@ -197,11 +197,6 @@ MakeBurgerStack& BuildBurger(engine::Node& screen) {
     scroll.SetEnabled(false);
     stack._burger = view;
     AddPixelPicture(view, "Plate", ui_sprites::kPlate, {0.0f, firstLayerLocal}, kPlateScale, -1);
-    for (int k = 0; k < MakeBurgerStack::BURGER_CAPACITY; ++k) {
-        engine::Node& slot = AddNode(view, "Layer" + std::to_string(k), {});
-        stack._stack.emplace_back(&slot.AddComponent<engine::Sprite>());
-        slot.SetActive(false);
-    }
     stack._effect = BuildEffect(view);
 
     engine::Label& hint = AddLocalizedText(holder, "Hint", text_keys::kEditorHint, {0.0f, 40.0f},
