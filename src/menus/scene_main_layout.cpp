@@ -1,5 +1,4 @@
-#include "menus/lobby_scene.hpp"
-#include "ui_kit/screen_kit.hpp"
+#include "menus/scene_main_layout.hpp"
 
 #include "core/callbacks.hpp"
 #include "core/text_keys.hpp"
@@ -19,6 +18,7 @@
 #include "menus/ui_menu.hpp"
 #include "menus/ui_setting_layout.hpp"
 #include "ui_kit/dialog_skin.hpp"
+#include "ui_kit/screen_kit.hpp"
 
 #include <string>
 #include <string_view>
@@ -104,8 +104,8 @@ void BuildButtons(engine::Node& screen, Scene_Main& lobby) {
     engine::Button& play =
         AddFaceButton(screen, "PlayButton", kPlayAt, ui_sprites::kButtonPrimary, kPlaySize, 10);
     AddPixelPicture(play.GetNode(), "Icon", ui_sprites::kIconPlay, {-150.0f, 4.0f}, kPixel, 11);
-    AddLocalizedText(play.GetNode(), "Caption", text_keys::kLobbyPlay, {36.0f, 6.0f}, DialogSkin::FONT_SIZE * 3 / 2,
-                        kHighlight, 11);
+    AddLocalizedText(play.GetNode(), "Caption", text_keys::kLobbyPlay, {36.0f, 6.0f},
+                     DialogSkin::FONT_SIZE * 3 / 2, kHighlight, 11);
     play.onClick.Add(Callback::Of<&Scene_Main::OnClick_Play>(&lobby));
 
     engine::Button& menu =
@@ -130,12 +130,13 @@ void BuildButtons(engine::Node& screen, Scene_Main& lobby) {
 
 engine::Node& BuildUnlockGuide(engine::Node& screen) {
     engine::Node& root = screen.AddChild("UnlockGuide");
-    root.AddComponent<engine::Panel>().depth = LobbyScene::GUIDE_DEPTH;
+    root.AddComponent<engine::Panel>().depth = Scene_MainLayout::GUIDE_DEPTH;
     auto& guide = root.AddComponent<UI_MakeMyBurgerUnlockGuide>();
     DialogSkin::AddVeil(root, 0);
     DialogSkin::AddFrame(root, {}, kGuideFrameSize, 1);
     AddPixelPicture(root, "Lock", ui_sprites::kIconLock, {-200.0f, kGuideTitleAt.y}, kPixel, 2);
-    AddLocalizedText(root, "Caption", text_keys::kUnlockGuideTitle, kGuideTitleAt, DialogSkin::FONT_SIZE, kInk, 2);
+    AddLocalizedText(root, "Caption", text_keys::kUnlockGuideTitle, kGuideTitleAt, DialogSkin::FONT_SIZE,
+                     kInk, 2);
     DialogSkin::AddText(root, "Text", kGuideTextAt, kGuideTextSize, 2)
         .GetNode()
         .AddComponent<engine::Localize>()
@@ -178,7 +179,7 @@ Callback Bind(UI_Menu& menu) {
 engine::Node& BuildMenu(engine::Node& screen, const Scene_Main& lobby,
                         const UI_Menu::ShowcasePlay& showcasePlay) {
     engine::Node& root = screen.AddChild("Menu");
-    root.AddComponent<engine::Panel>().depth = LobbyScene::MENU_DEPTH;
+    root.AddComponent<engine::Panel>().depth = Scene_MainLayout::MENU_DEPTH;
     auto& menu = root.AddComponent<UI_Menu>();
     menu._showcasePlay = showcasePlay;
 
@@ -208,7 +209,8 @@ engine::Node& BuildMenu(engine::Node& screen, const Scene_Main& lobby,
     DialogSkin::AddFrame(root, {}, {kMenuFrameWidth, height}, 1);
     engine::Node& title = AddNode(root, "Title", {0.0f, top - kMenuTitleBelowTop});
     AddSliced(title, ui_sprites::kPopupTitle, kMenuTitleSize, 2);
-    AddLocalizedText(title, "Caption", text_keys::kMenuTitle, {0.0f, 2.0f}, DialogSkin::FONT_SIZE, kHighlight, 3);
+    AddLocalizedText(title, "Caption", text_keys::kMenuTitle, {0.0f, 2.0f}, DialogSkin::FONT_SIZE, kHighlight,
+                     3);
 
     engine::Button& close = AddFaceButton(root, "CloseButton", {kMenuFrameWidth / 2.0f - 38.0f, top - 38.0f},
                                           ui_sprites::kButtonRound, kMenuCloseSize, 3);
@@ -221,8 +223,8 @@ engine::Node& BuildMenu(engine::Node& screen, const Scene_Main& lobby,
         engine::Button& button =
             AddFaceButton(root, entry.name, {0.0f, y}, ui_sprites::kButtonSecondary, kMenuButtonSize, 3);
         AddPixelPicture(button.GetNode(), "Icon", entry.icon, kMenuIconAt, kPixel * 3 / 4, 4);
-        AddLocalizedText(button.GetNode(), "Caption", entry.captionKey, kMenuCaptionAt, DialogSkin::FONT_SIZE, kInk,
-                            4);
+        AddLocalizedText(button.GetNode(), "Caption", entry.captionKey, kMenuCaptionAt, DialogSkin::FONT_SIZE,
+                         kInk, 4);
         button.onClick.Add(entry.onClick);
         if (entry.badge) menu.*entry.badge = AddBadge(button.GetNode(), kMenuBadgeAt, 5);
         button.GetNode().SetActive(entry.shown);
@@ -234,7 +236,7 @@ engine::Node& BuildMenu(engine::Node& screen, const Scene_Main& lobby,
 
 }  // namespace
 
-void LobbyScene::Build(engine::Scene& scene, const Hosted& hosted) {
+void Scene_MainLayout::Build(engine::Scene& scene, const Hosted& hosted) {
     engine::Node& screen = scene.Root().AddChild("Screen");
     screen.AddComponent<engine::UiRoot>();
     screen.AddComponent<engine::Panel>().depth = SCREEN_DEPTH;
@@ -247,8 +249,8 @@ void LobbyScene::Build(engine::Scene& scene, const Hosted& hosted) {
     AddPixelPicture(screen, "Logo", ui_sprites::kLogo, kLogoAt, kLogoScale, 1);
     BuildCoins(screen, lobby);
     BuildButtons(screen, lobby);
-    engine::Label& hint =
-        AddLocalizedText(screen, "Caption", text_keys::kLobbyDropHint, kDropHintAt, DialogSkin::FONT_SIZE, kInk, 1);
+    engine::Label& hint = AddLocalizedText(screen, "Caption", text_keys::kLobbyDropHint, kDropHintAt,
+                                           DialogSkin::FONT_SIZE, kInk, 1);
     hint.GetNode().SetName("DropHint");
     hint.SetMaxWidth(kDropHintWidth);  // wraps where a language runs long
 

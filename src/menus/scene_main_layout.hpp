@@ -13,7 +13,7 @@ namespace bunstack {
 
 // The lobby scene (SceneName::Main): its screen, the menu panel and the
 // editor's unlock guide, wired to their controllers.
-class LobbyScene {
+class Scene_MainLayout {
 public:
     // What the lobby hosts from screens that build on the menus: the saved
     // burger list panel (laid out under the lobby's screen and returned

@@ -123,8 +123,8 @@ engine::Node& BuildCoinBar(engine::Node& screen, const std::string& name, engine
     total.pivot = {1.0f, 0.5f};
     total.SetText("0");
     AddPixelPicture(bar, "CoinIcon", ui_sprites::kCoin, {-size.x / 2 + 44.0f, 0.0f}, kPixel, 2);
-    LeftAligned(
-        AddLocalizedText(bar, "Caption", text_keys::kGameOverCoins, {-size.x / 2 + 84.0f, 2.0f}, kFont, kInk, 2));
+    LeftAligned(AddLocalizedText(bar, "Caption", text_keys::kGameOverCoins, {-size.x / 2 + 84.0f, 2.0f},
+                                 kFont, kInk, 2));
     return bar;
 }
 
@@ -136,7 +136,8 @@ void BuildCoins(engine::Node& screen, Scene_GameOver& over) {
     engine::Button& ads =
         AddFaceButton(screen, "AdsButton", kAdsButtonAt, ui_sprites::kButtonPrimary, kAdsButtonSize, 10);
     AddPixelPicture(ads.GetNode(), "Icon", ui_sprites::kIconVideo, {-94.0f, 2.0f}, kPixel * 3 / 4, 11);
-    AddLocalizedText(ads.GetNode(), "Caption", text_keys::kGameOverFreeCoins, {30.0f, 4.0f}, kFont, kHighlight, 11);
+    AddLocalizedText(ads.GetNode(), "Caption", text_keys::kGameOverFreeCoins, {30.0f, 4.0f}, kFont,
+                     kHighlight, 11);
     ads.onClick.Add(Callback::Of<&Scene_GameOver::OnClick_Ads>(&over));
     ads.GetNode().SetActive(false);  // shown when the offer is ready
     over._adsButton = ads.GetNode();
@@ -160,7 +161,7 @@ void BuildButtons(engine::Node& screen, Scene_GameOver& over) {
         AddFaceButton(screen, "PlayButton", kRetryAt, ui_sprites::kButtonPrimary, kRetrySize, 10);
     AddPixelPicture(retry.GetNode(), "Icon", ui_sprites::kIconPlay, {-150.0f, 4.0f}, kPixel, 11);
     AddLocalizedText(retry.GetNode(), "Caption", text_keys::kGameOverRetry, {36.0f, 6.0f}, kFont * 3 / 2,
-               kHighlight, 11);
+                     kHighlight, 11);
     retry.onClick.Add(Callback::Of<&Scene_GameOver::OnClick_Play>(&over));
 
     engine::Button& home =
