@@ -11,6 +11,7 @@
 #include "engine/ui/panel.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/world.hpp"
+#include "ui_kit/palette.hpp"
 #include "ui_kit/screen_kit.hpp"
 
 namespace bunstack {
@@ -21,7 +22,6 @@ constexpr engine::Vec2 kAt{0.0f, 430.0f};
 constexpr float kWidth = 680.0f;
 constexpr float kTextWidth = 640.0f;
 constexpr float kPadding = 40.0f;
-constexpr engine::Color kInk = engine::Color::Hex(0x2B1A12);
 
 std::string_view ReasonKey(engine::PrefsFault::Cause cause) {
     using Cause = engine::PrefsFault::Cause;
@@ -70,7 +70,7 @@ void UI_SaveNotice::OnDestroy() {
 void UI_SaveNotice::Build() {
     engine::Node& box = screen_kit::AddNode(GetNode(), "Box", kAt);
     _back = &screen_kit::AddSliced(box, ui_sprites::kPanelInner, {kWidth, 2.0f * kPadding}, 0);
-    engine::Label& label = screen_kit::AddText(box, "Text", {}, 32, kInk, 1);
+    engine::Label& label = screen_kit::AddText(box, "Text", {}, screen_kit::kFont, palette::kInk, 1);
     label.SetMaxWidth(kTextWidth);
     _label = &label;
     box.SetActive(false);
