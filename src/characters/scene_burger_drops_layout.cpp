@@ -30,9 +30,10 @@ using namespace screen_kit;
 
 // Behind every screen it is opened beside.
 constexpr int kPanelDepth = -100;
-// The drop line sits just above the canvas (half height 640); at twice the
-// size of its units a fall of 800 ends below the bottom edge, burger and all.
-constexpr engine::Vec2 kLineAt{0.0f, 720.0f};
+// The drop line sits just above the canvas; at twice the size of its units
+// a fall of 800 ends below the bottom edge, burger and all.
+constexpr float kLineAboveCanvas = 80.0f;
+constexpr engine::Vec2 kLineAt{0.0f, engine::kCanvasSize.y / 2 + kLineAboveCanvas};
 constexpr float kLineScale = 2.0f;
 
 constexpr engine::Color kGlow{1.0f, 0.88f, 0.25f, 0.55f};

@@ -9,6 +9,7 @@
 #include "engine/services.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/panel.hpp"
+#include "engine/ui/persistent_overlay.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/world.hpp"
 #include "ui_kit/palette.hpp"
@@ -43,13 +44,7 @@ std::string_view ReasonKey(engine::PrefsFault::Cause cause) {
 }  // namespace
 
 engine::Ref<UI_SaveNotice> UI_SaveNotice::Ensure(engine::World& world) {
-    engine::Node& root = world.PersistentScene().Root();
-    if (engine::Node* existing = root.Find(NODE_NAME)) {
-        if (auto* notice = existing->GetComponent<UI_SaveNotice>()) return notice;
-    }
-    engine::Node& node = root.AddChild(std::string(NODE_NAME));
-    screen_kit::AddPanel(node, PANEL_DEPTH);
-    return &node.AddComponent<UI_SaveNotice>();
+    return engine::EnsurePersistentOverlay<UI_SaveNotice>(world, NODE_NAME, PANEL_DEPTH);
 }
 
 void UI_SaveNotice::Awake() {

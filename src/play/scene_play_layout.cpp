@@ -66,7 +66,7 @@ constexpr Vec2 kPauseAt{300.0f, kHudY};
 constexpr IconButtonLook kPauseLook{.face = ui_sprites::kButtonRound,
                                     .size = {80.0f, 80.0f},
                                     .iconAt = {0.0f, kPixel / 2},
-                                    .iconScale = 3.0f};
+                                    .iconScale = kIconPixel};
 
 // The two stack views in their frames, their layers twice the stack's units.
 constexpr float kStackX = 172.0f;

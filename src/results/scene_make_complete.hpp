@@ -9,6 +9,7 @@
 #include "engine/sequence.hpp"
 #include "play/showcase_view.hpp"
 #include "play/stack_column.hpp"
+#include "ui_kit/palette.hpp"
 
 #include <span>
 #include <string>
@@ -61,8 +62,8 @@ public:
     std::vector<engine::Ref<engine::Node>> _effect;   // each bursts with a TweenScale and a TweenAlpha
     std::string _stackAtlas = "stack";
     float _characterBelowPlate = 40.0f;
-    engine::Color _recordColor = engine::Color::Hex(0xE5483B);
-    engine::Color _plainColor = engine::Color::Hex(0x000000);
+    engine::Color _recordColor = palette::kTomato;
+    engine::Color _plainColor{0.0f, 0.0f, 0.0f, 1.0f};  // black
 
     // The showcase scene (SceneName::MakeComplete), laid out and wired.
     static void BuildScene(engine::Scene& scene);

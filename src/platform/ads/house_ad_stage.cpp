@@ -10,8 +10,10 @@
 #include "engine/ui/layout_builders.hpp"
 #include "engine/ui/localize.hpp"
 #include "engine/ui/panel.hpp"
+#include "engine/ui/persistent_overlay.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/world.hpp"
+#include "platform/ads/overlay_card.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -37,17 +39,20 @@ constexpr float kBannerLineWidth = 460.0f;
 constexpr Vec2 kBannerProductAt{296.0f, 0.0f};
 constexpr float kBannerProductScale = 4.0f;
 
+constexpr int kFont = 32;
+constexpr int kCountdownFont = 48;
+
 // The two full-screen cards over a dimmed screen.
 constexpr float kVeilAlpha = 0.9f;
 constexpr Vec2 kCardAt{0.0f, 40.0f};
 constexpr Vec2 kRibbonSize{440.0f, 88.0f};
-constexpr Vec2 kRibbonCaptionAt{0.0f, 4.0f};
-constexpr int kFont = 32;
-constexpr int kCountdownFont = 48;
 
 // The interstitial: the logo and the product over a line and Close.
-constexpr Vec2 kInterstitialSize{600.0f, 860.0f};
-constexpr Vec2 kInterstitialRibbonAt{0.0f, 420.0f};
+constexpr OverlayCardLook kInterstitialCard{.at = kCardAt,
+                                            .size = {600.0f, 860.0f},
+                                            .ribbonAt = {0.0f, 420.0f},
+                                            .ribbonSize = kRibbonSize,
+                                            .veilAlpha = kVeilAlpha};
 constexpr Vec2 kLogoAt{0.0f, 250.0f};
 constexpr float kLogoScale = 4.0f;
 constexpr Vec2 kInterstitialProductAt{0.0f, 50.0f};
@@ -59,8 +64,11 @@ constexpr Vec2 kInterstitialCloseSize{320.0f, 100.0f};
 
 // The rewarded video: its screen, the offer, the countdown and its gauge,
 // and Skip turning into Close once it has paid.
-constexpr Vec2 kRewardedSize{600.0f, 1000.0f};
-constexpr Vec2 kRewardedRibbonAt{0.0f, 490.0f};
+constexpr OverlayCardLook kRewardedCard{.at = kCardAt,
+                                        .size = {600.0f, 1000.0f},
+                                        .ribbonAt = {0.0f, 490.0f},
+                                        .ribbonSize = kRibbonSize,
+                                        .veilAlpha = kVeilAlpha};
 constexpr Vec2 kVideoAt{0.0f, 230.0f};
 constexpr Vec2 kVideoSize{500.0f, 400.0f};
 constexpr float kVideoProductScale = 12.0f;
@@ -80,37 +88,10 @@ constexpr float kBounceSpeed = 6.0f;
 constexpr float kSwayDegrees = 4.0f;
 constexpr float kSwaySpeed = 3.0f;
 
-engine::Node& AddCard(engine::Node& parent, const OverlaySkin& skin, const engine::Skin& pictures, Vec2 size,
-                      Vec2 ribbonAt, std::string_view labelKey, int depth) {
-    AddPlain(AddNode(parent, "Dim", {}), engine::kCanvasSize, skin.veil.WithAlpha(kVeilAlpha), depth)
-        .raycastTarget = true;
-    engine::Node& card = AddNode(parent, "Card", kCardAt);
-    AddSliced(card, pictures, skin.card, size, depth + 1);
-    engine::Node& ribbon = AddNode(card, "Title", ribbonAt);
-    AddSliced(ribbon, pictures, skin.titleBar, kRibbonSize, depth + 2);
-    AddLocalizedText(ribbon, "Caption", labelKey, kRibbonCaptionAt, kFont, skin.titleInk, depth + 3);
-    return card;
-}
-
-engine::Button& AddButton(engine::Node& parent, const std::string& name, const OverlaySkin& skin,
-                          const engine::Skin& pictures, std::string_view face, std::string_view captionKey,
-                          Vec2 at, Vec2 size, int depth, std::function<void()> onClick) {
-    engine::Button& button =
-        AddCaptionButton(parent, name, at, pictures, face, size, captionKey, kFont, skin.ink, depth);
-    button.onClick.Add(std::move(onClick));
-    return button;
-}
-
 }  // namespace
 
 engine::Ref<HouseAdStage> HouseAdStage::Ensure(engine::World& world, const HouseAdLook& look) {
-    engine::Node& root = world.PersistentScene().Root();
-    if (engine::Node* existing = root.Find(NODE_NAME)) {
-        if (auto* stage = existing->GetComponent<HouseAdStage>()) return stage;
-    }
-    engine::Node& node = root.AddChild(std::string(NODE_NAME));
-    node.AddComponent<engine::Panel>().depth = PANEL_DEPTH;
-    return &node.AddComponent<HouseAdStage>(look);
+    return engine::EnsurePersistentOverlay<HouseAdStage>(world, NODE_NAME, PANEL_DEPTH, look);
 }
 
 HouseAdStage::HouseAdStage(HouseAdLook look) : mLook(std::move(look)) {}
@@ -139,21 +120,19 @@ void HouseAdStage::Build() {
     mBanner = &banner;
 
     engine::Node& inter = AddNode(root, "Interstitial", {});
-    engine::Node& card =
-        AddCard(inter, skin, pictures, kInterstitialSize, kInterstitialRibbonAt, texts.label, 10);
+    engine::Node& card = AddOverlayCard(inter, skin, kInterstitialCard, texts.label, 10).card;
     AddPixelPicture(card, "Logo", pictures, mLook.logo, kLogoAt, kLogoScale, 12);
     AddPixelPicture(card, "Product", pictures, mLook.product, kInterstitialProductAt,
                     kInterstitialProductScale, 12);
     AddLocalizedText(card, "Line", texts.interstitial, kInterstitialLineAt, kFont, skin.ink, 12)
         .SetMaxWidth(kInterstitialLineWidth);
-    AddButton(card, "Close", skin, pictures, skin.primaryButton, texts.close, kInterstitialCloseAt,
-              kInterstitialCloseSize, 12, [this] { OnClick_CloseInterstitial(); });
+    AddOverlayButton(card, "Close", skin, skin.primaryButton, texts.close, kInterstitialCloseAt,
+                     kInterstitialCloseSize, 12, [this] { OnClick_CloseInterstitial(); });
     inter.SetActive(false);
     mInterstitial = &inter;
 
     engine::Node& rewarded = AddNode(root, "Rewarded", {});
-    engine::Node& video =
-        AddCard(rewarded, skin, pictures, kRewardedSize, kRewardedRibbonAt, texts.label, 20);
+    engine::Node& video = AddOverlayCard(rewarded, skin, kRewardedCard, texts.label, 20).card;
     engine::Node& screen = AddNode(video, "Screen", kVideoAt);
     AddSliced(screen, pictures, skin.inner, kVideoSize, 22);
     mProduct =
@@ -167,11 +146,11 @@ void HouseAdStage::Build() {
                                      skin.gaugeFill, kGaugeFillSize, 23);
     fill.pivot = {0.0f, 0.5f};
     mProgress = &fill;
-    mSkip = &AddButton(video, "Skip", skin, pictures, skin.secondaryButton, texts.skip, kRewardedButtonAt,
-                       kRewardedButtonSize, 22, [this] { OnClick_Skip(); })
+    mSkip = &AddOverlayButton(video, "Skip", skin, skin.secondaryButton, texts.skip, kRewardedButtonAt,
+                              kRewardedButtonSize, 22, [this] { OnClick_Skip(); })
                  .GetNode();
-    mClose = &AddButton(video, "Close", skin, pictures, skin.primaryButton, texts.close, kRewardedButtonAt,
-                        kRewardedButtonSize, 22, [this] { OnClick_CloseRewarded(); })
+    mClose = &AddOverlayButton(video, "Close", skin, skin.primaryButton, texts.close, kRewardedButtonAt,
+                               kRewardedButtonSize, 22, [this] { OnClick_CloseRewarded(); })
                   .GetNode();
     rewarded.SetActive(false);
     mRewarded = &rewarded;

@@ -7,8 +7,10 @@
 #include "engine/ui/layout_builders.hpp"
 #include "engine/ui/localize.hpp"
 #include "engine/ui/panel.hpp"
+#include "engine/ui/persistent_overlay.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/world.hpp"
+#include "platform/ads/overlay_card.hpp"
 
 #include <utility>
 
@@ -29,12 +31,11 @@ constexpr Vec2 kToastTextAt{0.0f, 2.0f};
 constexpr float kToastTextWidth = 560.0f;
 
 // The list screen: a card over a dimmed screen, its title ribbon and Close.
-constexpr float kVeilAlpha = 0.88f;
-constexpr Vec2 kCardAt{0.0f, 40.0f};
-constexpr Vec2 kCardSize{640.0f, 1060.0f};
-constexpr Vec2 kRibbonAt{0.0f, 490.0f};
-constexpr Vec2 kRibbonSize{480.0f, 88.0f};
-constexpr Vec2 kRibbonCaptionAt{0.0f, 4.0f};
+constexpr OverlayCardLook kCard{.at = {0.0f, 40.0f},
+                                .size = {640.0f, 1060.0f},
+                                .ribbonAt = {0.0f, 490.0f},
+                                .ribbonSize = {480.0f, 88.0f},
+                                .veilAlpha = 0.88f};
 constexpr Vec2 kCloseAt{0.0f, -420.0f};
 constexpr Vec2 kCloseSize{320.0f, 100.0f};
 
@@ -55,13 +56,7 @@ constexpr engine::Color kLockedIconTint{1.0f, 1.0f, 1.0f, 0.6f};
 
 engine::Ref<GameServicesScreens> GameServicesScreens::Ensure(engine::World& world,
                                                              const GameServicesLook& look) {
-    engine::Node& root = world.PersistentScene().Root();
-    if (engine::Node* existing = root.Find(NODE_NAME)) {
-        if (auto* screens = existing->GetComponent<GameServicesScreens>()) return screens;
-    }
-    engine::Node& node = root.AddChild(std::string(NODE_NAME));
-    node.AddComponent<engine::Panel>().depth = PANEL_DEPTH;
-    return &node.AddComponent<GameServicesScreens>(look);
+    return engine::EnsurePersistentOverlay<GameServicesScreens>(world, NODE_NAME, PANEL_DEPTH, look);
 }
 
 GameServicesScreens::GameServicesScreens(GameServicesLook look) : mLook(std::move(look)) {}
@@ -83,17 +78,11 @@ void GameServicesScreens::Build() {
     mToast = &toast;
 
     engine::Node& screen = AddNode(root, "Screen", {});
-    AddPlain(AddNode(screen, "Dim", {}), engine::kCanvasSize, skin.veil.WithAlpha(kVeilAlpha), 0)
-        .raycastTarget = true;
-    engine::Node& card = AddNode(screen, "Card", kCardAt);
-    AddSliced(card, pictures, skin.card, kCardSize, 1);
-    engine::Node& ribbon = AddNode(card, "Title", kRibbonAt);
-    AddSliced(ribbon, pictures, skin.titleBar, kRibbonSize, 2);
-    mTitle = &AddText(ribbon, "Caption", kRibbonCaptionAt, kFont, skin.titleInk, 3);
-    mList = &AddNode(card, "List", {});
-    AddCaptionButton(card, "Close", kCloseAt, pictures, skin.primaryButton, kCloseSize, mLook.texts.close,
-                     kFont, skin.ink, 2)
-        .onClick.Add([this] { OnClick_Close(); });
+    const OverlayCard list = AddOverlayCard(screen, skin, kCard, {}, 0);
+    mTitle = &list.title;
+    mList = &AddNode(list.card, "List", {});
+    AddOverlayButton(list.card, "Close", skin, skin.primaryButton, mLook.texts.close, kCloseAt, kCloseSize, 2,
+                     [this] { OnClick_Close(); });
     screen.SetActive(false);
     mScreen = &screen;
 }
