@@ -80,9 +80,7 @@ void BuildCoins(engine::Node& line, Scene_BurgerDrops& drops) {
         engine::Node& coin = line.AddChild("Coin" + std::to_string(i));
         AddDropPicture(coin, ui_sprites::kCoin).raycastTarget = true;
         AddFall(coin);
-        engine::Sprite& glow = AddPicture(coin.AddChild("Glow"), ui_sprites::kFlash, 0);
-        glow.SetSize(kGlowSize);
-        glow.color = kGlow;
+        AddPicture(coin.AddChild("Glow"), ui_sprites::kFlash, kGlowSize, 0).color = kGlow;
         auto& button = coin.AddComponent<engine::NoTweenTargetButton>();
         button.onClick.Add(
             [owner = engine::Ref<Scene_BurgerDrops>(&drops), node = engine::Ref<engine::Node>(coin)] {

@@ -105,9 +105,7 @@ void BuildGrid(engine::Node& root, UI_FoodBook& book) {
         // Tile 0 anchors the grid; Initialize_TilePosition places the rest.
         const engine::Vec2 at = i == 0 ? engine::Vec2{kFirstTileLocal, -kFirstTileLocal} : engine::Vec2{};
         engine::Node& node = AddNode(grid, "Tile" + std::to_string(i), at);
-        engine::Sprite& frame = AddPicture(node, ui_sprites::kTileFrame, 2);
-        frame.SetSize({kTileFrame, kTileFrame});
-        frame.raycastTarget = true;
+        AddPicture(node, ui_sprites::kTileFrame, {kTileFrame, kTileFrame}, 2).raycastTarget = true;
         auto& button = node.AddComponent<engine::Button>();
         auto& tile = node.AddComponent<InfoTile>();
         engine::Node& icon = AddNode(node, "Icon", kTileIconAt);

@@ -59,11 +59,7 @@ engine::Label& AddKeyedText(engine::Node& parent, const std::string& name, Vec2 
 engine::Sprite& BuildGauge(engine::Node& root) {
     engine::Node& gauge = root.AddChild("Timer");
     AddSliced(gauge, ui_sprites::kGaugeFrame, kGaugeSize, 2);
-    engine::Sprite& bar = AddSliced(gauge.AddChild("Fill"), ui_sprites::kGaugeFill, kGaugeSize, 3);
-    bar.type = engine::Sprite::Type::Filled;
-    bar.fillDirection = engine::Sprite::FillDirection::Horizontal;
-    bar.fillOrigin = engine::Sprite::FillOrigin::Left;
-    return bar;
+    return AddFilled(gauge.AddChild("Fill"), ui_sprites::kGaugeFill, kGaugeSize, 3);
 }
 
 // The pop plays on a holder so the button's own press look keeps its scale.

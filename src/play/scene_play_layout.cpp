@@ -56,6 +56,7 @@ constexpr float kTimeBarY = 596.0f;
 constexpr Vec2 kTimeBarSize{660.0f, 44.0f};
 constexpr float kTimeBarBorder = 3.0f * kPixel;
 constexpr Vec2 kTimeFillSize{kTimeBarSize.x - 2.0f * kTimeBarBorder, kTimeBarSize.y - 2.0f * kTimeBarBorder};
+constexpr Vec2 kDrainPivot{0.0f, 0.5f};  // the fills drain towards the left end
 constexpr float kCautionBlinkSeconds = 0.3f;
 
 // The line under the bar: the burger number, or Cooking, and pause.
@@ -167,20 +168,6 @@ engine::Node& AddBanner(engine::Node& parent, const std::string& name, Vec2 at, 
     return banner;
 }
 
-engine::Sprite& AddFilled(engine::Node& node, std::string_view sprite, Vec2 size, int depth) {
-    engine::Sprite& fill = AddPicture(node, sprite, depth);
-    fill.type = engine::Sprite::Type::Filled;
-    fill.SetSize(size);
-    fill.pivot = {0.0f, 0.5f};  // drains towards the left end
-    return fill;
-}
-
-engine::Sprite& AddSimple(engine::Node& node, std::string_view sprite, Vec2 size, int depth) {
-    engine::Sprite& picture = AddPicture(node, sprite, depth);
-    picture.SetSize(size);
-    return picture;
-}
-
 void BuildTimeBar(engine::Node& hud, Scene_Play& play) {
     engine::Node& bar = AddNode(hud, "TimeBar", {0.0f, kTimeBarY});
     AddSliced(bar, ui_sprites::kTimeBarFrame, kTimeBarSize, 1);
@@ -191,10 +178,12 @@ void BuildTimeBar(engine::Node& hud, Scene_Play& play) {
     const Vec2 fillAt{-kTimeFillSize.x * 0.5f, 0.0f};
     engine::Node& miss = AddNode(bar, "Miss", fillAt);
     play._missBar = &AddFilled(miss, ui_sprites::kTimeBarMiss, kTimeFillSize, 2);
+    play._missBar->pivot = kDrainPivot;
     miss.SetActive(false);
 
     engine::Node& fill = AddNode(bar, "Fill", fillAt);
     play._timer = &AddFilled(fill, ui_sprites::kTimeBarFill, kTimeFillSize, 3);
+    play._timer->pivot = kDrainPivot;
     auto& caution = AddStoppedTween<engine::TweenColor>(fill, kCautionBlinkSeconds);
     caution.from = Color{};
     caution.to = palette::kWarning;
@@ -276,7 +265,7 @@ void BuildBoard(engine::Node& view, Scene_Play& play) {
     }
 
     engine::Node& refresh = AddNode(board, "TileEffect", {});
-    AddSimple(refresh, ui_sprites::kEffectTileRefresh, kTileRefreshSize, 5);
+    AddPicture(refresh, ui_sprites::kEffectTileRefresh, kTileRefreshSize, 5);
     auto& glow = AddStoppedTween<engine::TweenColor>(refresh, kTileRefreshSeconds);
     glow.from = Color{};
     glow.to = palette::kTransparent;
@@ -287,7 +276,7 @@ void BuildBoard(engine::Node& view, Scene_Play& play) {
     play._tileEffect = &refresh;
 
     engine::Node& hand = AddNode(board, "TutoHand", {});
-    AddSimple(hand, ui_sprites::kTutorialHand, kHandSize, 8).pivot = kHandPivot;
+    AddPicture(hand, ui_sprites::kTutorialHand, kHandSize, 8).pivot = kHandPivot;
     auto& bob = AddStoppedTween<engine::TweenPosition>(hand, kHandBobSeconds, &engine::ease::InOutQuad);
     bob.style = engine::Tweener::Style::PingPong;
     hand.SetActive(false);
@@ -297,7 +286,7 @@ void BuildBoard(engine::Node& view, Scene_Play& play) {
 void BuildEffects(engine::Node& view, Scene_Play& play) {
     engine::Node& touch = AddNode(view, "TouchEffect", {});
     AddPanel(touch, kSignDepth);
-    AddSimple(touch, ui_sprites::kEffectTouch, kTouchSize, 0);
+    AddPicture(touch, ui_sprites::kEffectTouch, kTouchSize, 0);
     AddBurst(touch, kTouchSeconds, {kTouchFrom, kTouchFrom}, {kTouchTo, kTouchTo});
     touch.SetActive(false);
     play._touchEffect = &touch;
@@ -318,7 +307,7 @@ void BuildEffects(engine::Node& view, Scene_Play& play) {
 void BuildBanners(engine::Node& view, Scene_Play& play) {
     engine::Node& coin = AddBanner(view, "GetCoin", {0.0f, kBannerY}, kBannerSize, kSignDepth + 1);
     AddText(coin, "Text", kCoinTextAt, kFont, kInk, 2).SetText("coin");
-    AddSimple(AddNode(coin, "Coin", kCoinAt), ui_sprites::kCoin, kCoinSize, 2);
+    AddPicture(AddNode(coin, "Coin", kCoinAt), ui_sprites::kCoin, kCoinSize, 2);
     play._getCoin = &AddRise(coin, kSignSeconds, &engine::ease::OutBack, kBannerRiseFrom, kBannerY);
 
     engine::Node& ok = AddBanner(view, "Ok", {0.0f, kBannerY}, kBannerSize, kSignDepth + 1);

@@ -28,10 +28,7 @@ constexpr engine::Vec2 kCaptionAt{0.0f, -64.0f};
 engine::Sprite& BuildBar(engine::Node& screen) {
     engine::Node& bar = AddNode(screen, "LoadingBar", kBarAt);
     AddSliced(AddNode(bar, "Frame", {}), ui_sprites::kTimeBarFrame, kBarSize, 2);
-    engine::Sprite& fill = AddSliced(AddNode(bar, "Fill", {}), ui_sprites::kTimeBarFill, kFillSize, 3);
-    fill.type = engine::Sprite::Type::Filled;
-    fill.fillDirection = engine::Sprite::FillDirection::Horizontal;
-    fill.fillOrigin = engine::Sprite::FillOrigin::Left;
+    engine::Sprite& fill = AddFilled(AddNode(bar, "Fill", {}), ui_sprites::kTimeBarFill, kFillSize, 3);
     fill.fillAmount = 0.0f;
     AddLocalizedText(bar, "Caption", text_keys::kBootLoading, kCaptionAt, kFont, palette::kInk, 4);
     return fill;

@@ -34,6 +34,20 @@ engine::Sprite& AddPicture(engine::Node& node, std::string_view sprite, int dept
     return engine::layout::AddPicture(node, kSkin, sprite, depth);
 }
 
+engine::Sprite& AddPicture(engine::Node& node, std::string_view sprite, engine::Vec2 size, int depth) {
+    engine::Sprite& picture = AddPicture(node, sprite, depth);
+    picture.SetSize(size);
+    return picture;
+}
+
+engine::Sprite& AddFilled(engine::Node& node, std::string_view sprite, engine::Vec2 size, int depth) {
+    engine::Sprite& fill = AddPicture(node, sprite, size, depth);
+    fill.type = engine::Sprite::Type::Filled;
+    fill.fillDirection = engine::Sprite::FillDirection::Horizontal;
+    fill.fillOrigin = engine::Sprite::FillOrigin::Left;
+    return fill;
+}
+
 engine::Sprite& AddPixelPicture(engine::Node& parent, const std::string& name, std::string_view sprite,
                                 engine::Vec2 at, float scale, int depth) {
     return engine::layout::AddPixelPicture(parent, name, kSkin, sprite, at, scale, depth);

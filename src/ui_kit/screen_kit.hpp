@@ -47,6 +47,10 @@ using engine::layout::AddText;
 
 // The engine's builders in the skin.
 engine::Sprite& AddPicture(engine::Node& node, std::string_view sprite, int depth);
+// The same stretched over `size`.
+engine::Sprite& AddPicture(engine::Node& node, std::string_view sprite, engine::Vec2 size, int depth);
+// A bar's fill of `size`, shown from its left end as far as its fill amount.
+engine::Sprite& AddFilled(engine::Node& node, std::string_view sprite, engine::Vec2 size, int depth);
 engine::Sprite& AddPixelPicture(engine::Node& parent, const std::string& name, std::string_view sprite,
                                 engine::Vec2 at, float scale, int depth);
 engine::Sprite& AddSliced(engine::Node& node, std::string_view sprite, engine::Vec2 size, int depth);
