@@ -4,6 +4,7 @@
 // falling burgers show through the empty canvas behind it.
 
 #include "characters/character_animation_helper.hpp"
+#include "characters/character_figure_layout.hpp"
 #include "characters/portal_open_layout.hpp"
 #include "characters/scene_character.hpp"
 #include "core/callbacks.hpp"
@@ -50,7 +51,7 @@ constexpr engine::Vec2 kTitleCaptionAt{0.0f, kPixel};
 // The character stands on its feet at the stage's origin.
 constexpr engine::Vec2 kStageAt{0.0f, 110.0f};
 constexpr float kCharacterScale = 7.0f;
-constexpr engine::Vec2 kCharacterSize{32.0f * kCharacterScale, 36.0f * kCharacterScale};
+constexpr engine::Vec2 kCharacterSize = CharacterFigureLayout::Size(kCharacterScale);
 constexpr engine::Vec2 kShadowAt{0.0f, 4.0f};
 constexpr engine::Vec2 kShadowSize{200.0f, 40.0f};
 constexpr engine::Vec2 kPortalLandsAt{0.0f, kStageAt.y + kCharacterSize.y * 0.5f};
@@ -103,12 +104,7 @@ engine::Button& BuildArrow(engine::Node& screen, const std::string& name, float 
 void BuildStage(engine::Node& screen, Scene_Character& roster) {
     engine::Node& stage = AddNode(screen, "CharacterObjects", kStageAt);
     AddSliced(AddNode(stage, "Shadow", kShadowAt), ui_sprites::kShadow, kShadowSize, 2);
-    engine::Node& node = AddNode(stage, "Character", {});
-    auto& picture = node.AddComponent<engine::Sprite>();
-    picture.pivot = {0.5f, 0.0f};  // stands on its feet
-    picture.SetSize(kCharacterSize);
-    picture.depth = 3;
-    roster._character = node.AddComponent<CharacterAnimationHelper>();
+    roster._character = CharacterFigureLayout::Build(stage, {}, kCharacterScale, 3);
 
     auto& pop = AddStoppedTween<engine::TweenScale>(stage, kPopSeconds, &engine::ease::OutBack);
     pop.from = {kPopFrom, kPopFrom};

@@ -2,6 +2,7 @@
 // middle, the coin bars, then Retry and the row of Home, Characters and Rate.
 
 #include "characters/character_animation_helper.hpp"
+#include "characters/character_figure_layout.hpp"
 #include "core/callbacks.hpp"
 #include "core/text_keys.hpp"
 #include "core/ui_sprites.hpp"
@@ -43,7 +44,7 @@ constexpr engine::Vec2 kScoreAt{0.0f, 372.0f};
 constexpr engine::Vec2 kBestRowAt{0.0f, 290.0f};
 constexpr engine::Vec2 kBestNewAt{0.0f, 236.0f};
 constexpr engine::Vec2 kCharacterAt{0.0f, -50.0f};
-constexpr engine::Vec2 kCharacterSize{32.0f * 7.0f, 36.0f * 7.0f};
+constexpr float kCharacterScale = 7.0f;
 constexpr float kBarY = -120.0f;
 constexpr engine::Vec2 kCoinBarSize{400.0f, 80.0f};
 constexpr float kCoinBarTotalIn = 24.0f;
@@ -110,15 +111,6 @@ void BuildResults(engine::Node& screen, Scene_GameOver& over) {
     over._bestNew = bestNew.GetNode();
 }
 
-void BuildCharacter(engine::Node& screen, Scene_GameOver& over) {
-    engine::Node& node = AddNode(screen, "Character", kCharacterAt);
-    auto& picture = node.AddComponent<engine::Sprite>();
-    picture.pivot = {0.5f, 0.0f};  // stands on its feet
-    picture.SetSize(kCharacterSize);
-    picture.depth = 3;
-    over._character = node.AddComponent<CharacterAnimationHelper>();
-}
-
 // A coin bar: its first child is the total, as the screen expects.
 engine::Node& BuildCoinBar(engine::Node& screen, const std::string& name, engine::Vec2 at,
                            engine::Vec2 size) {
@@ -179,7 +171,7 @@ void Scene_GameOver::BuildScene(engine::Scene& scene) {
     auto& over = screen.AddComponent<Scene_GameOver>();
 
     BuildResults(screen, over);
-    BuildCharacter(screen, over);
+    over._character = CharacterFigureLayout::Build(screen, kCharacterAt, kCharacterScale, 3);
     BuildCoins(screen, over);
     BuildButtons(screen, over);
 }

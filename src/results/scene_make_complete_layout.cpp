@@ -4,6 +4,7 @@
 // custom burgers above the banner strip.
 
 #include "characters/character_animation_helper.hpp"
+#include "characters/character_figure_layout.hpp"
 #include "core/callbacks.hpp"
 #include "core/text_keys.hpp"
 #include "core/ui_sprites.hpp"
@@ -60,7 +61,7 @@ constexpr Vec2 kNewAt{0.0f, 410.0f};
 
 // The character beside the plate; the showcase keeps it at the plate's foot.
 constexpr Vec2 kCharacterAt{-220.0f, -330.0f};
-constexpr Vec2 kCharacterSize{32.0f * 7.0f, 36.0f * 7.0f};
+constexpr float kCharacterScale = 7.0f;
 constexpr float kCharacterFadeSeconds = 0.4f;
 
 // The clipped view the layers drop into, on the plate.
@@ -130,15 +131,12 @@ void BuildHeader(engine::Node& screen, Scene_MakeComplete& showcase) {
 }
 
 void BuildCharacter(engine::Node& screen, Scene_MakeComplete& showcase) {
-    engine::Node& node = AddNode(screen, "Character", kCharacterAt);
-    auto& picture = node.AddComponent<engine::Sprite>();
-    picture.pivot = {0.5f, 0.0f};  // stands on its feet
-    picture.SetSize(kCharacterSize);
-    picture.depth = 3;
+    CharacterAnimationHelper& animator =
+        CharacterFigureLayout::Build(screen, kCharacterAt, kCharacterScale, 3);
+    engine::Node& node = animator.GetNode();
     auto& fade = AddStoppedTween<engine::TweenAlpha>(node, kCharacterFadeSeconds);
     fade.from = 0.0f;
     fade.to = 1.0f;
-    auto& animator = node.AddComponent<CharacterAnimationHelper>();
     animator.SetEnabled(false);
     node.SetActive(false);
     showcase._character = animator;
