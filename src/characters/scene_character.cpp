@@ -51,12 +51,8 @@ void ClosePopup() {
     if (UI_Popup* popup = UI_Popup::instance()) popup->OnClose();
 }
 
-// Enables a tween and runs it again from its start.
 void Replay(engine::Tweener* tween) {
-    if (!tween) return;
-    tween->SetEnabled(true);
-    tween->ResetToBeginning();
-    tween->PlayForward();
+    if (tween) tween->Restart();
 }
 
 engine::Color Darker(engine::Color color) {

@@ -5,7 +5,7 @@
 #include "custom/my_burger_list_layout.hpp"
 #include "custom/scene_make_my_burger.hpp"
 #include "engine/scene.hpp"
-#include "menus/lobby_scene.hpp"
+#include "menus/scene_main_layout.hpp"
 #include "play/scene_play.hpp"
 #include "results/scene_game_over.hpp"
 #include "results/scene_make_complete.hpp"
@@ -25,7 +25,7 @@ void RegisterGameScenes(engine::SceneCatalog& catalog, GameScenes::BootServices 
     // Menu and overlay scenes follow, registered under GameScenes::NameOf.
     catalog.Register(std::string(GameScenes::NameOf(SceneName::Play)), &Scene_Play::BuildScene);
     catalog.Register(std::string(GameScenes::NameOf(SceneName::Main)), [](engine::Scene& scene) {
-        LobbyScene::Build(scene, {&MyBurgerListLayout::Build, &PlayShowcaseReplay});
+        Scene_MainLayout::Build(scene, {&MyBurgerListLayout::Build, &PlayShowcaseReplay});
     });
     catalog.Register(std::string(GameScenes::NameOf(SceneName::GameOver)), &Scene_GameOver::BuildScene);
     catalog.Register(std::string(GameScenes::NameOf(SceneName::BurgerDrops)), &Scene_BurgerDrops::BuildScene);

@@ -31,7 +31,8 @@ inline constexpr const char* kTouch = "MakeMyBurger/Screen/Burger/Touch";
 inline constexpr const char* kNotice = "MakeMyBurger/Screen/MaxInfomation";
 
 // Rows the view scrolls at a time, in canvas units.
-inline constexpr float kScrollStep = MakeBurgerStack::ONE_PIXEL_SIZE * MakeBurgerStack::MOVE_PIXEL_VIEW;
+inline constexpr float kScrollStep =
+    MakeBurgerStack::COLUMN.ONE_PIXEL_SIZE * MakeBurgerStack::COLUMN.MOVE_PIXEL_VIEW;
 
 // A booted game whose player has reached the editor's unlock score and met
 // the first ingredients of every category, with the editor open.

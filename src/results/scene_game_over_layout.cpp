@@ -2,6 +2,7 @@
 // middle, the coin bars, then Retry and the row of Home, Characters and Rate.
 
 #include "characters/character_animation_helper.hpp"
+#include "characters/character_figure_layout.hpp"
 #include "core/callbacks.hpp"
 #include "core/text_keys.hpp"
 #include "core/ui_sprites.hpp"
@@ -15,7 +16,6 @@
 #include "engine/ui/ui_root.hpp"
 #include "results/frame_color_label.hpp"
 #include "results/scene_game_over.hpp"
-#include "ui_kit/dialog_skin.hpp"
 #include "ui_kit/screen_kit.hpp"
 
 #include <string>
@@ -26,17 +26,17 @@ namespace bunstack {
 namespace {
 
 using namespace screen_kit;
+using palette::kHighlight;
+using palette::kInk;
 
-constexpr float kPixel = DialogSkin::PIXEL;
-constexpr int kFont = DialogSkin::FONT_SIZE;
-constexpr engine::Color kInk = DialogSkin::INK;
-constexpr engine::Color kHighlight = DialogSkin::HIGHLIGHT;
-constexpr engine::Color kRecord = engine::Color::Hex(0xE5483B);
-constexpr engine::Color kBlinkTo = engine::Color::Hex(0xFFB000);
+// A new record: "NEW RECORD" in tomato red, the best score blinking to gold.
+constexpr engine::Color kRecord = palette::kTomato;
+constexpr engine::Color kBlinkTo = palette::kRecordGold;
 constexpr int kBlinkFramerate = 6;
 
 constexpr engine::Vec2 kTitleAt{0.0f, 540.0f};
 constexpr engine::Vec2 kTitleSize{440.0f, 96.0f};
+constexpr engine::Vec2 kTitleCaptionAt{0.0f, kPixel};
 constexpr engine::Vec2 kResultsAt{0.0f, 340.0f};
 constexpr engine::Vec2 kResultsSize{560.0f, 300.0f};
 constexpr engine::Vec2 kScoreCaptionAt{0.0f, 440.0f};
@@ -44,22 +44,38 @@ constexpr engine::Vec2 kScoreAt{0.0f, 372.0f};
 constexpr engine::Vec2 kBestRowAt{0.0f, 290.0f};
 constexpr engine::Vec2 kBestNewAt{0.0f, 236.0f};
 constexpr engine::Vec2 kCharacterAt{0.0f, -50.0f};
-constexpr engine::Vec2 kCharacterSize{32.0f * 7.0f, 36.0f * 7.0f};
+constexpr float kCharacterScale = 7.0f;
 constexpr float kBarY = -120.0f;
 constexpr engine::Vec2 kCoinBarSize{400.0f, 80.0f};
+constexpr float kCoinBarTotalIn = 24.0f;
+constexpr float kCoinBarIconIn = 44.0f;
+constexpr float kCoinBarCaptionIn = 84.0f;
 constexpr engine::Vec2 kAdsBarAt{-116.0f, kBarY};
 constexpr engine::Vec2 kAdsBarSize{320.0f, 80.0f};
 constexpr engine::Vec2 kAdsButtonAt{184.0f, kBarY};
-constexpr engine::Vec2 kAdsButtonSize{248.0f, 88.0f};
+constexpr IconButtonLook kAdsLook{.face = ui_sprites::kButtonPrimary,
+                                  .size = {248.0f, 88.0f},
+                                  .iconAt = {-94.0f, 2.0f},
+                                  .iconScale = kIconPixel,
+                                  .captionAt = {30.0f, kPixel},
+                                  .ink = kHighlight};
 constexpr engine::Vec2 kRetryAt{0.0f, -265.0f};
-constexpr engine::Vec2 kRetrySize{480.0f, 150.0f};
+constexpr IconButtonLook kRetryLook{.face = ui_sprites::kButtonPrimary,
+                                    .size = {480.0f, 150.0f},
+                                    .iconAt = {-150.0f, 4.0f},
+                                    .iconScale = kPixel,
+                                    .captionAt = {36.0f, 6.0f},
+                                    .fontSize = kFontLarge,
+                                    .ink = kHighlight};
+// The row of Home, Characters and Rate.
 constexpr float kRowY = -430.0f;
 constexpr float kRowApart = 236.0f;
-constexpr engine::Vec2 kRowButtonSize{224.0f, 168.0f};
-constexpr engine::Vec2 kRowIconAt{0.0f, 28.0f};
-constexpr engine::Vec2 kRowCaptionAt{0.0f, -44.0f};
+constexpr IconButtonLook kRowLook{.face = ui_sprites::kButtonSecondary,
+                                  .size = {224.0f, 168.0f},
+                                  .iconAt = {0.0f, 28.0f},
+                                  .iconScale = kPixel,
+                                  .captionAt = {0.0f, -44.0f}};
 constexpr engine::Vec2 kRowBadgeAt{84.0f, 72.0f};
-constexpr float kBadgeScale = 3.0f;
 
 // Blinks on a new record only; the screen switches it on.
 void AddBlink(engine::Label& label) {
@@ -70,30 +86,21 @@ void AddBlink(engine::Label& label) {
     blink.SetEnabled(false);
 }
 
-// A label that starts at its node's x and grows to the right.
-engine::Label& LeftAligned(engine::Label& label) {
-    label.alignment = engine::Label::Align::Left;
-    label.pivot = {0.0f, 0.5f};
-    return label;
-}
-
 void BuildResults(engine::Node& screen, Scene_GameOver& over) {
-    engine::Node& title = AddNode(screen, "Title", kTitleAt);
-    AddSliced(title, ui_sprites::kPopupTitle, kTitleSize, 2);
-    AddLocalizedText(title, "Caption", text_keys::kGameOverTitle, {0.0f, 4.0f}, kFont * 3 / 2, kHighlight, 3);
+    AddTitlePlate(screen, kTitleAt, kTitleSize, text_keys::kGameOverTitle, kFontLarge, kTitleCaptionAt, 2);
 
     AddSliced(AddNode(screen, "Results", kResultsAt), ui_sprites::kPanel, kResultsSize, 1);
     AddLocalizedText(screen, "ScoreCaption", text_keys::kGameOverScore, kScoreCaptionAt, kFont, kInk, 2);
-    engine::Label& score = AddText(screen, "Score", kScoreAt, kFont * 3, kInk, 2);
+    engine::Label& score = AddText(screen, "Score", kScoreAt, kFontHuge, kInk, 2);
     score.SetText("0");
     over._score = score;
 
     engine::Node& row = AddNode(screen, "BestRow", kBestRowAt);
     engine::Label& best =
-        LeftAligned(AddLocalizedText(row, "Best", text_keys::kGameOverBest, {}, kFont * 3 / 2, kInk, 2));
+        AlignLeft(AddLocalizedText(row, "Best", text_keys::kGameOverBest, {}, kFontLarge, kInk, 2));
     AddBlink(best);
     over._best = best;
-    engine::Label& bestScore = LeftAligned(AddText(row, "BestScore", {}, kFont * 3 / 2, kInk, 2));
+    engine::Label& bestScore = AlignLeft(AddText(row, "BestScore", {}, kFontLarge, kInk, 2));
     bestScore.SetText("0");
     AddBlink(bestScore);
     over._bestScore = bestScore;
@@ -104,27 +111,16 @@ void BuildResults(engine::Node& screen, Scene_GameOver& over) {
     over._bestNew = bestNew.GetNode();
 }
 
-void BuildCharacter(engine::Node& screen, Scene_GameOver& over) {
-    engine::Node& node = AddNode(screen, "Character", kCharacterAt);
-    auto& picture = node.AddComponent<engine::Sprite>();
-    picture.pivot = {0.5f, 0.0f};  // stands on its feet
-    picture.SetSize(kCharacterSize);
-    picture.depth = 3;
-    over._character = node.AddComponent<CharacterAnimationHelper>();
-}
-
 // A coin bar: its first child is the total, as the screen expects.
 engine::Node& BuildCoinBar(engine::Node& screen, const std::string& name, engine::Vec2 at,
                            engine::Vec2 size) {
     engine::Node& bar = AddNode(screen, name, at);
     AddSliced(bar, ui_sprites::kPanelInner, size, 1);
-    engine::Label& total = AddText(bar, "Total", {size.x / 2 - 24.0f, 2.0f}, kFont * 3 / 2, kInk, 2);
-    total.alignment = engine::Label::Align::Right;
-    total.pivot = {1.0f, 0.5f};
-    total.SetText("0");
-    AddPixelPicture(bar, "CoinIcon", ui_sprites::kCoin, {-size.x / 2 + 44.0f, 0.0f}, kPixel, 2);
-    LeftAligned(
-        AddLocalizedText(bar, "Caption", text_keys::kGameOverCoins, {-size.x / 2 + 84.0f, 2.0f}, kFont, kInk, 2));
+    AlignRight(AddText(bar, "Total", {size.x / 2 - kCoinBarTotalIn, kPixel / 2}, kFontLarge, kInk, 2))
+        .SetText("0");
+    AddPixelPicture(bar, "CoinIcon", ui_sprites::kCoin, {-size.x / 2 + kCoinBarIconIn, 0.0f}, kPixel, 2);
+    AlignLeft(AddLocalizedText(bar, "Caption", text_keys::kGameOverCoins,
+                               {-size.x / 2 + kCoinBarCaptionIn, kPixel / 2}, kFont, kInk, 2));
     return bar;
 }
 
@@ -133,10 +129,8 @@ void BuildCoins(engine::Node& screen, Scene_GameOver& over) {
     over._getCoinAdsBar = BuildCoinBar(screen, "CoinAdsBar", kAdsBarAt, kAdsBarSize);
     over._getCoinRateBar = BuildCoinBar(screen, "CoinRateBar", {0.0f, kBarY}, kCoinBarSize);
 
-    engine::Button& ads =
-        AddFaceButton(screen, "AdsButton", kAdsButtonAt, ui_sprites::kButtonPrimary, kAdsButtonSize, 10);
-    AddPixelPicture(ads.GetNode(), "Icon", ui_sprites::kIconVideo, {-94.0f, 2.0f}, kPixel * 3 / 4, 11);
-    AddLocalizedText(ads.GetNode(), "Caption", text_keys::kGameOverFreeCoins, {30.0f, 4.0f}, kFont, kHighlight, 11);
+    engine::Button& ads = AddIconButton(screen, "AdsButton", kAdsButtonAt, kAdsLook, ui_sprites::kIconVideo,
+                                        text_keys::kGameOverFreeCoins, 10);
     ads.onClick.Add(Callback::Of<&Scene_GameOver::OnClick_Ads>(&over));
     ads.GetNode().SetActive(false);  // shown when the offer is ready
     over._adsButton = ads.GetNode();
@@ -144,34 +138,23 @@ void BuildCoins(engine::Node& screen, Scene_GameOver& over) {
 
 engine::Button& BuildRowButton(engine::Node& screen, const std::string& name, float x, std::string_view icon,
                                std::string_view captionKey) {
-    engine::Button& button =
-        AddFaceButton(screen, name, {x, kRowY}, ui_sprites::kButtonSecondary, kRowButtonSize, 10);
-    AddPixelPicture(button.GetNode(), "Icon", icon, kRowIconAt, kPixel, 11);
-    AddLocalizedText(button.GetNode(), "Caption", captionKey, kRowCaptionAt, kFont, kInk, 11);
-    return button;
-}
-
-engine::Node& AddBadge(engine::Node& button) {
-    return AddPixelPicture(button, "NewBadge", ui_sprites::kBadgeNew, kRowBadgeAt, kBadgeScale, 12).GetNode();
+    return AddIconButton(screen, name, {x, kRowY}, kRowLook, icon, captionKey, 10);
 }
 
 void BuildButtons(engine::Node& screen, Scene_GameOver& over) {
-    engine::Button& retry =
-        AddFaceButton(screen, "PlayButton", kRetryAt, ui_sprites::kButtonPrimary, kRetrySize, 10);
-    AddPixelPicture(retry.GetNode(), "Icon", ui_sprites::kIconPlay, {-150.0f, 4.0f}, kPixel, 11);
-    AddLocalizedText(retry.GetNode(), "Caption", text_keys::kGameOverRetry, {36.0f, 6.0f}, kFont * 3 / 2,
-               kHighlight, 11);
-    retry.onClick.Add(Callback::Of<&Scene_GameOver::OnClick_Play>(&over));
+    AddIconButton(screen, "PlayButton", kRetryAt, kRetryLook, ui_sprites::kIconPlay,
+                  text_keys::kGameOverRetry, 10)
+        .onClick.Add(Callback::Of<&Scene_GameOver::OnClick_Play>(&over));
 
     engine::Button& home =
         BuildRowButton(screen, "HomeButton", -kRowApart, ui_sprites::kIconHome, text_keys::kCommonHome);
     home.onClick.Add(Callback::Of<&Scene_GameOver::OnClick_Home>(&over));
-    over._newMenu = AddBadge(home.GetNode());
+    over._newMenu = AddNewBadge(home.GetNode(), kRowBadgeAt, 12);
 
     engine::Button& character = BuildRowButton(screen, "CharacterButton", 0.0f, ui_sprites::kIconCharacters,
                                                text_keys::kGameOverCharacters);
     character.onClick.Add(Callback::Of<&Scene_GameOver::OnClick_Character>(&over));
-    over._newCharacter = AddBadge(character.GetNode());
+    over._newCharacter = AddNewBadge(character.GetNode(), kRowBadgeAt, 12);
 
     engine::Button& rate =
         BuildRowButton(screen, "RateButton", kRowApart, ui_sprites::kIconStar, text_keys::kGameOverRate);
@@ -188,7 +171,7 @@ void Scene_GameOver::BuildScene(engine::Scene& scene) {
     auto& over = screen.AddComponent<Scene_GameOver>();
 
     BuildResults(screen, over);
-    BuildCharacter(screen, over);
+    over._character = CharacterFigureLayout::Build(screen, kCharacterAt, kCharacterScale, 3);
     BuildCoins(screen, over);
     BuildButtons(screen, over);
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/panel.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/ui/ui_root.hpp"
+#include "ui_kit/screen_kit.hpp"
 
 #include <string>
 
@@ -25,17 +26,18 @@ namespace bunstack {
 
 namespace {
 
+using namespace screen_kit;
+
 // Behind every screen it is opened beside.
 constexpr int kPanelDepth = -100;
-// The drop line sits just above the canvas (half height 640); at twice the
-// size of its units a fall of 800 ends below the bottom edge, burger and all.
-constexpr engine::Vec2 kLineAt{0.0f, 720.0f};
+// The drop line sits just above the canvas; at twice the size of its units
+// a fall of 800 ends below the bottom edge, burger and all.
+constexpr float kLineAboveCanvas = 80.0f;
+constexpr engine::Vec2 kLineAt{0.0f, engine::kCanvasSize.y / 2 + kLineAboveCanvas};
 constexpr float kLineScale = 2.0f;
 
 constexpr engine::Color kGlow{1.0f, 0.88f, 0.25f, 0.55f};
 constexpr engine::Vec2 kGlowSize{64.0f, 64.0f};
-constexpr engine::Color kTextInk = engine::Color::Hex(0x2B1A12);
-constexpr int kTextFont = 16;
 constexpr float kTextScale = 2.0f;
 constexpr float kTextBoomScale = 3.2f;
 constexpr float kTextPopSeconds = 0.25f;
@@ -45,16 +47,13 @@ constexpr float kTextFadeSeconds = 0.5f;
 // Above every depth the drops hand out.
 constexpr int kTextDepth = Scene_BurgerDrops::DEPTH_LAST + 1000;
 
+// A fall: the drops give it its path and time when they hand the object out.
 engine::TweenPosition& AddFall(engine::Node& node) {
-    auto& fall = node.AddComponent<engine::TweenPosition>();
-    fall.curve = &engine::ease::Linear;
-    fall.SetEnabled(false);
-    return fall;
+    return AddStoppedTween<engine::TweenPosition>(node, 1.0f);
 }
 
-engine::Sprite& AddUiPicture(engine::Node& node, std::string_view sprite) {
-    auto& picture = node.AddComponent<engine::Sprite>();
-    picture.SetSprite(std::string(ui_sprites::kAtlas), std::string(sprite));
+engine::Sprite& AddDropPicture(engine::Node& node, std::string_view sprite) {
+    engine::Sprite& picture = AddPicture(node, sprite, 0);
     picture.MakePixelPerfect(Scene_BurgerDrops::LAYER_PIXEL);
     return picture;
 }
@@ -79,12 +78,9 @@ void BuildBurgers(engine::Node& line, Scene_BurgerDrops& drops) {
 void BuildCoins(engine::Node& line, Scene_BurgerDrops& drops) {
     for (int i = 0; i < Scene_BurgerDrops::COIN_POOL; ++i) {
         engine::Node& coin = line.AddChild("Coin" + std::to_string(i));
-        AddUiPicture(coin, ui_sprites::kCoin).raycastTarget = true;
+        AddDropPicture(coin, ui_sprites::kCoin).raycastTarget = true;
         AddFall(coin);
-        auto& glow = coin.AddChild("Glow").AddComponent<engine::Sprite>();
-        glow.SetSprite(std::string(ui_sprites::kAtlas), std::string(ui_sprites::kFlash));
-        glow.SetSize(kGlowSize);
-        glow.color = kGlow;
+        AddPicture(coin.AddChild("Glow"), ui_sprites::kFlash, kGlowSize, 0).color = kGlow;
         auto& button = coin.AddComponent<engine::NoTweenTargetButton>();
         button.onClick.Add(
             [owner = engine::Ref<Scene_BurgerDrops>(&drops), node = engine::Ref<engine::Node>(coin)] {
@@ -96,7 +92,7 @@ void BuildCoins(engine::Node& line, Scene_BurgerDrops& drops) {
 
 void BuildToken(engine::Node& line, Scene_BurgerDrops& drops) {
     engine::Node& token = line.AddChild("AdsToken");
-    AddUiPicture(token, ui_sprites::kAdToken).raycastTarget = true;
+    AddDropPicture(token, ui_sprites::kAdToken).raycastTarget = true;
     AddFall(token);
     auto& button = token.AddComponent<engine::Button>();
     button.onClick.Add(
@@ -111,27 +107,19 @@ void BuildCoinText(engine::Node& line, Scene_BurgerDrops& drops) {
     node.scale = {kTextScale, kTextScale};
     node.color.a = 0.0f;  // nothing to say before the first tap
     auto& text = node.AddComponent<engine::Label>();
-    text.SetFontSize(kTextFont);
+    text.SetFontSize(kFontSmall);
     text.alignment = engine::Label::Align::Center;
-    text.color = kTextInk;
+    text.color = palette::kInk;
     text.depth = kTextDepth;
 
-    auto& rise = node.AddComponent<engine::TweenPosition>();
-    rise.duration = kTextRiseSeconds;
-    rise.curve = &engine::ease::OutQuad;
-    rise.SetEnabled(false);
-    auto& fade = node.AddComponent<engine::TweenAlpha>();
+    AddStoppedTween<engine::TweenPosition>(node, kTextRiseSeconds, &engine::ease::OutQuad);
+    auto& fade = AddStoppedTween<engine::TweenAlpha>(node, kTextFadeSeconds);
     fade.from = 1.0f;
     fade.to = 0.0f;
     fade.delay = kTextFadeDelay;
-    fade.duration = kTextFadeSeconds;
-    fade.SetEnabled(false);
-    auto& pop = node.AddComponent<engine::TweenScale>();
+    auto& pop = AddStoppedTween<engine::TweenScale>(node, kTextPopSeconds, &engine::ease::OutQuad);
     pop.from = {kTextBoomScale, kTextBoomScale};
     pop.to = {kTextScale, kTextScale};
-    pop.duration = kTextPopSeconds;
-    pop.curve = &engine::ease::OutQuad;
-    pop.SetEnabled(false);
     drops._coinText = text;
 }
 
@@ -140,11 +128,10 @@ void BuildCoinText(engine::Node& line, Scene_BurgerDrops& drops) {
 void Scene_BurgerDrops::BuildScene(engine::Scene& scene) {
     engine::Node& root = scene.Root().AddChild("Backdrop");
     root.AddComponent<engine::UiRoot>();
-    root.AddComponent<engine::Panel>().depth = kPanelDepth;
+    AddPanel(root, kPanelDepth);
     auto& drops = root.AddComponent<Scene_BurgerDrops>();
 
-    engine::Node& line = root.AddChild("Drops");
-    line.position = {kLineAt.x, kLineAt.y, 0.0f};
+    engine::Node& line = AddNode(root, "Drops", kLineAt);
     line.scale = {kLineScale, kLineScale};
     drops._parantStack = line;
 

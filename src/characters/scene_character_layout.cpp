@@ -4,6 +4,7 @@
 // falling burgers show through the empty canvas behind it.
 
 #include "characters/character_animation_helper.hpp"
+#include "characters/character_figure_layout.hpp"
 #include "characters/portal_open_layout.hpp"
 #include "characters/scene_character.hpp"
 #include "core/callbacks.hpp"
@@ -19,7 +20,6 @@
 #include "engine/ui/panel.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/ui/ui_root.hpp"
-#include "ui_kit/dialog_skin.hpp"
 #include "ui_kit/screen_kit.hpp"
 
 #include <string>
@@ -29,33 +29,34 @@ namespace bunstack {
 namespace {
 
 using namespace screen_kit;
+using palette::kHighlight;
+using palette::kInk;
 
-constexpr float kPixel = DialogSkin::PIXEL;
-constexpr int kFont = DialogSkin::FONT_SIZE;
-constexpr engine::Color kInk = DialogSkin::INK;
-constexpr engine::Color kHighlight = DialogSkin::HIGHLIGHT;
-constexpr float kBadgeScale = 3.0f;
-
-// The state colours: toasted bun, lettuce, and a warm grey.
-constexpr engine::Color kBrown = engine::Color::Hex(0xB8642A);
-constexpr engine::Color kGreen = engine::Color::Hex(0x6CBF4B);
-constexpr engine::Color kGray = engine::Color::Hex(0xA89F96);
+// The select button's state colours: toasted bun, lettuce, and stone.
+constexpr engine::Color kBrown = palette::kToasted;
+constexpr engine::Color kGreen = palette::kLettuce;
+constexpr engine::Color kGray = palette::kStone;
 
 constexpr engine::Vec2 kHomeAt{-296.0f, 568.0f};
-constexpr engine::Vec2 kHomeSize{96.0f, 96.0f};
+constexpr IconButtonLook kHomeLook{.face = ui_sprites::kButtonPrimary,
+                                   .size = {96.0f, 96.0f},
+                                   .iconAt = {0.0f, kPixel / 2},
+                                   .iconScale = kIconPixel};
 constexpr engine::Vec2 kCoinBoxAt{196.0f, 568.0f};
 constexpr engine::Vec2 kCoinBoxSize{280.0f, 80.0f};
 constexpr engine::Vec2 kTitleAt{0.0f, 468.0f};
 constexpr engine::Vec2 kTitleSize{400.0f, 88.0f};
+constexpr engine::Vec2 kTitleCaptionAt{0.0f, kPixel};
 
 // The character stands on its feet at the stage's origin.
 constexpr engine::Vec2 kStageAt{0.0f, 110.0f};
 constexpr float kCharacterScale = 7.0f;
-constexpr engine::Vec2 kCharacterSize{32.0f * kCharacterScale, 36.0f * kCharacterScale};
+constexpr engine::Vec2 kCharacterSize = CharacterFigureLayout::Size(kCharacterScale);
 constexpr engine::Vec2 kShadowAt{0.0f, 4.0f};
 constexpr engine::Vec2 kShadowSize{200.0f, 40.0f};
 constexpr engine::Vec2 kPortalLandsAt{0.0f, kStageAt.y + kCharacterSize.y * 0.5f};
 constexpr engine::Vec2 kPageAt{0.0f, 72.0f};
+constexpr int kArrowDepth = 10;
 constexpr float kArrowX = 272.0f;
 constexpr float kArrowY = kStageAt.y + kCharacterSize.y * 0.5f;
 constexpr engine::Vec2 kArrowSize{112.0f, 136.0f};
@@ -66,10 +67,13 @@ constexpr float kPopSeconds = 0.5f;
 constexpr engine::Vec2 kInfoAt{0.0f, -70.0f};
 constexpr engine::Vec2 kInfoSize{620.0f, 200.0f};
 constexpr float kInfoTextWidth = 572.0f;
+constexpr engine::Vec2 kInfoTextAt{0.0f, kPixel / 2};
+constexpr float kInfoLineSpacing = 6.0f;
 constexpr engine::Vec2 kInfoBadgeAt{kInfoSize.x / 2 - 40.0f, kInfoSize.y / 2 - 4.0f};
 
 constexpr engine::Vec2 kSelectAt{0.0f, -248.0f};
 constexpr engine::Vec2 kSelectSize{320.0f, 104.0f};
+constexpr engine::Vec2 kSelectCaptionAt{0.0f, kPixel};
 
 constexpr engine::Vec2 kPortalAt{0.0f, -420.0f};
 constexpr engine::Vec2 kPortalSize{440.0f, 150.0f};
@@ -77,62 +81,34 @@ constexpr engine::Vec2 kPortalIconAt{-148.0f, 0.0f};
 constexpr float kPortalIconScale = 2.5f;
 constexpr engine::Vec2 kPortalCaptionAt{44.0f, 26.0f};
 constexpr engine::Vec2 kPortalCoinAt{4.0f, -30.0f};
+constexpr float kPortalCoinScale = kIconPixel;
 constexpr engine::Vec2 kPortalPriceAt{34.0f, -30.0f};
 constexpr engine::Vec2 kPortalBadgeAt{kPortalSize.x / 2 - 30.0f, kPortalSize.y / 2 - 8.0f};
 
-engine::Node& AddBadge(engine::Node& parent, engine::Vec2 at, int depth) {
-    return AddPixelPicture(parent, "NewBadge", ui_sprites::kBadgeNew, at, kBadgeScale, depth).GetNode();
-}
-
 void BuildTopBar(engine::Node& screen, Scene_Character& roster) {
-    engine::Button& home =
-        AddFaceButton(screen, "HomeButton", kHomeAt, ui_sprites::kButtonPrimary, kHomeSize, 10);
-    AddPixelPicture(home.GetNode(), "Icon", ui_sprites::kIconHome, {0.0f, 2.0f}, kPixel * 3 / 4, 11);
-    home.onClick.Add(Callback::Of<&Scene_Character::OnClick_Home>(&roster));
-
-    engine::Node& box = AddNode(screen, "Coins", kCoinBoxAt);
-    AddSliced(box, ui_sprites::kPanelInner, kCoinBoxSize, 1);
-    AddPixelPicture(box, "CoinIcon", ui_sprites::kCoin, {-kCoinBoxSize.x / 2 + 44.0f, 0.0f}, kPixel, 2);
-    engine::Label& coin = AddText(box, "Count", {kCoinBoxSize.x / 2 - 20.0f, 2.0f}, kFont * 3 / 2, kInk, 2);
-    coin.alignment = engine::Label::Align::Right;
-    coin.pivot = {1.0f, 0.5f};
-    coin.SetText("0");
-    roster._coin = coin;
-
-    engine::Node& title = AddNode(screen, "Title", kTitleAt);
-    AddSliced(title, ui_sprites::kPopupTitle, kTitleSize, 2);
-    AddLocalizedText(title, "Caption", text_keys::kRosterTitle, {0.0f, 4.0f}, kFont * 3 / 2, kHighlight, 3);
+    AddIconButton(screen, "HomeButton", kHomeAt, kHomeLook, ui_sprites::kIconHome, {}, 10)
+        .onClick.Add(Callback::Of<&Scene_Character::OnClick_Home>(&roster));
+    roster._coin = AddCoinBox(screen, kCoinBoxAt, kCoinBoxSize, 1);
+    AddTitlePlate(screen, kTitleAt, kTitleSize, text_keys::kRosterTitle, kFontLarge, kTitleCaptionAt, 2);
 }
 
 engine::Button& BuildArrow(engine::Node& screen, const std::string& name, float x, std::string_view arrow) {
     engine::Node& node = AddNode(screen, name, {x, kArrowY});
     // A generous, invisible touch area around the small arrow.
-    auto& area = node.AddComponent<engine::Sprite>();
-    area.SetSize(kArrowSize);
-    area.color = engine::Color{1.0f, 1.0f, 1.0f, 0.0f};
-    area.raycastTarget = true;
-    area.depth = 10;
+    AddTouchArea(node, kArrowSize, kArrowDepth);
     auto& button = node.AddComponent<engine::Button>();
-    button.SetTweenTarget(&AddPixelPicture(node, "Arrow", arrow, {}, kArrowScale, 11));
+    button.SetTweenTarget(&AddPixelPicture(node, "Arrow", arrow, {}, kArrowScale, kArrowDepth + 1));
     return button;
 }
 
 void BuildStage(engine::Node& screen, Scene_Character& roster) {
     engine::Node& stage = AddNode(screen, "CharacterObjects", kStageAt);
     AddSliced(AddNode(stage, "Shadow", kShadowAt), ui_sprites::kShadow, kShadowSize, 2);
-    engine::Node& node = AddNode(stage, "Character", {});
-    auto& picture = node.AddComponent<engine::Sprite>();
-    picture.pivot = {0.5f, 0.0f};  // stands on its feet
-    picture.SetSize(kCharacterSize);
-    picture.depth = 3;
-    roster._character = node.AddComponent<CharacterAnimationHelper>();
+    roster._character = CharacterFigureLayout::Build(stage, {}, kCharacterScale, 3);
 
-    auto& pop = stage.AddComponent<engine::TweenScale>();
+    auto& pop = AddStoppedTween<engine::TweenScale>(stage, kPopSeconds, &engine::ease::OutBack);
     pop.from = {kPopFrom, kPopFrom};
     pop.to = {1.0f, 1.0f};
-    pop.duration = kPopSeconds;
-    pop.curve = &engine::ease::OutBack;
-    pop.SetEnabled(false);
     roster._characterObjects = pop;
 
     engine::Label& page = AddText(screen, "Page", kPageAt, kFont, kInk, 2);
@@ -147,11 +123,11 @@ void BuildStage(engine::Node& screen, Scene_Character& roster) {
 void BuildInfo(engine::Node& screen, Scene_Character& roster) {
     engine::Node& info = AddNode(screen, "CharacterInfo", kInfoAt);
     roster._characterInfoBack = AddSliced(info, ui_sprites::kPanelInner, kInfoSize, 1);
-    engine::Label& text = AddText(info, "Text", {0.0f, 2.0f}, kFont, kInk, 2);
+    engine::Label& text = AddText(info, "Text", kInfoTextAt, kFont, kInk, 2);
     text.SetMaxWidth(kInfoTextWidth);  // the description wraps inside the box
-    text.SetLineSpacing(6.0f);
+    text.SetLineSpacing(kInfoLineSpacing);
     roster._characterInfoLabel = text;
-    roster._characterInfoNewIcon = AddBadge(info, kInfoBadgeAt, 3);
+    roster._characterInfoNewIcon = AddNewBadge(info, kInfoBadgeAt, 3);
 }
 
 void BuildSelect(engine::Node& screen, Scene_Character& roster) {
@@ -160,7 +136,7 @@ void BuildSelect(engine::Node& screen, Scene_Character& roster) {
     // A grey face, so the state colours tint it true.
     select.GetNode().GetComponent<engine::Sprite>()->greyscale = true;
     // Child 0 is the caption the screen writes NOW, SELECT or LOCKED into.
-    AddText(select.GetNode(), "Caption", {0.0f, 4.0f}, kFont * 3 / 2, kHighlight, 11);
+    AddText(select.GetNode(), "Caption", kSelectCaptionAt, kFontLarge, kHighlight, 11);
     select.onClick.Add(Callback::Of<&Scene_Character::OnClick_Select>(&roster));
     roster._select = select;
 }
@@ -171,16 +147,13 @@ void BuildPortalButton(engine::Node& screen, Scene_Character& roster) {
     engine::Node& node = portal.GetNode();
     AddPixelPicture(node, "Portal", ui_sprites::kPortal, kPortalIconAt, kPortalIconScale, 11);
     AddPixelPicture(node, "Ring", ui_sprites::kPortalRing, kPortalIconAt, kPortalIconScale, 12);
-    AddLocalizedText(node, "Caption", text_keys::kRosterSummon, kPortalCaptionAt, kFont * 3 / 2, kHighlight,
-                     11);
-    AddPixelPicture(node, "CoinIcon", ui_sprites::kCoin, kPortalCoinAt, kPixel * 3 / 4, 11);
-    engine::Label& price = AddText(node, "Price", kPortalPriceAt, kFont, kHighlight, 11);
-    price.alignment = engine::Label::Align::Left;
-    price.pivot = {0.0f, 0.5f};
+    AddLocalizedText(node, "Caption", text_keys::kRosterSummon, kPortalCaptionAt, kFontLarge, kHighlight, 11);
+    AddPixelPicture(node, "CoinIcon", ui_sprites::kCoin, kPortalCoinAt, kPortalCoinScale, 11);
+    engine::Label& price = AlignLeft(AddText(node, "Price", kPortalPriceAt, kFont, kHighlight, 11));
     price.SetText(std::to_string(HardData::gotchaCoin()));
     portal.onClick.Add(Callback::Of<&Scene_Character::OnClick_Portal>(&roster));
     roster._portalButton = node;
-    roster._portalNewIcon = AddBadge(node, kPortalBadgeAt, 13);
+    roster._portalNewIcon = AddNewBadge(node, kPortalBadgeAt, 13);
 }
 
 }  // namespace

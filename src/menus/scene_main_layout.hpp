@@ -11,9 +11,10 @@ class Scene;
 
 namespace bunstack {
 
-// The lobby scene (SceneName::Main): its screen, the menu panel and the
-// editor's unlock guide, wired to their controllers.
-class LobbyScene {
+// The lobby scene (SceneName::Main): the logo, the coins, Play and the row
+// of Menu, My Burger and Characters, the editor's unlock guide, and the
+// panels the menu opens, wired to their controllers.
+class Scene_MainLayout {
 public:
     // What the lobby hosts from screens that build on the menus: the saved
     // burger list panel (laid out under the lobby's screen and returned
@@ -25,7 +26,6 @@ public:
 
     static constexpr int SCREEN_DEPTH = 0;
     static constexpr int BACKDROP_DEPTH = -100;
-    static constexpr int MENU_DEPTH = 500;
     static constexpr int GUIDE_DEPTH = 600;
 
     // A panel left empty is not there: the menu hides its button.
