@@ -62,6 +62,18 @@ void PlaySound(EFFECT_ID id) {
     if (SoundManager* sound = SoundManager::instance()) sound->Play(id);
 }
 
+// Counts a running miss flash for as long as its sequence lives.
+class MissFlashCount {
+public:
+    explicit MissFlashCount(int& running) : mRunning(running) { ++mRunning; }
+    MissFlashCount(const MissFlashCount&) = delete;
+    MissFlashCount& operator=(const MissFlashCount&) = delete;
+    ~MissFlashCount() { --mRunning; }
+
+private:
+    int& mRunning;
+};
+
 engine::Sprite* PictureOf(engine::TweenColor* tween) {
     return tween ? tween->GetNode().GetComponent<engine::Sprite>() : nullptr;
 }
@@ -265,6 +277,8 @@ void Scene_Play::SetCaution(bool on) {
         timerTween->SetEnabled(false);
         timer->color = timerTween->from;
     }
+    // A miss flash running on the bar plays out and leaves it white itself.
+    if (mMissFlashes > 0) return;
     if (bar) bar->SetEnabled(false);
     if (engine::Sprite* picture = PictureOf(bar)) picture->color = kWhite;
 }
@@ -285,8 +299,6 @@ void Scene_Play::Update(float dt) {
     if (f <= CAUTION_FRACTION) {
         if (!IsCautionRunning()) SetCaution(true);
     } else if (mCautionOn) {
-        // Only the caution look is switched off here: a miss flash on the
-        // bar runs out on its own.
         SetCaution(false);
     }
 }
@@ -395,6 +407,8 @@ engine::Sequence Scene_Play::SetHpBarMinus(float minus) {
 }
 
 engine::Sequence Scene_Play::PlayMissEffect() {
+    // Counted while it runs, also when the sequence is stopped half way.
+    const MissFlashCount counted(mMissFlashes);
     engine::Node* effect = _missEffect.Get();
     engine::TweenColor* bar = _bar.Get();
     if (effect) {
@@ -409,7 +423,7 @@ engine::Sequence Scene_Play::PlayMissEffect() {
         bar->PlayForward();
         bar->ResetToBeginning();
     }
-    co_await engine::Seconds(0.2f);
+    co_await engine::Seconds(MISS_FLASH_HOLD);
     if (effect) {
         EffectView::SetDuration(*effect, MISS_FLASH_OUT);
         EffectView::Reverse(*effect);

@@ -45,6 +45,7 @@ public:
     static constexpr float CAUTION_FRACTION = 0.33f;
     static constexpr float CAUTION_SECONDS = 0.25f;
     static constexpr float MISS_FLASH_IN = 0.15f;
+    static constexpr float MISS_FLASH_HOLD = 0.2f;  // from the flash's start to its way back
     static constexpr float MISS_FLASH_OUT = 0.4f;
     static constexpr float MISS_BAR_SPEED = 1.25f;
     static constexpr float BANNER_SECONDS = 1.5f;
@@ -144,6 +145,7 @@ private:
     engine::Sequence Continue_Sequence();
 
     void SyncTiles(bool force = false);
+    // Off takes the caution look away; a running miss flash keeps the bar.
     void SetCaution(bool on);
     bool IsCautionRunning() const;
     void SetTimerFill(float fill);
@@ -160,6 +162,7 @@ private:
     bool mMatchPending = false;
     bool mIsGameCleared = false;
     bool mCautionOn = false;
+    int mMissFlashes = 0;  // PlayMissEffect sequences running; they may overlap
     float mFrameSeconds = 0.0f;
 };
 

@@ -162,6 +162,33 @@ TEST_F(PlaySceneTest, CautionFlashesWhenTimeIsShortAndStopsWhenAMatchLiftsIt) {
     EXPECT_EQ(bar.GetNode().GetComponent<engine::Sprite>()->color, engine::Color{});
 }
 
+// Switching the caution off takes only the caution look away: a miss flash
+// running on the bar plays to its end and leaves the bar white.
+TEST_F(PlaySceneTest, AMatchThatEndsTheCautionLetsARunningMissFlashPlayOut) {
+    PastIntro();
+    engine::TweenColor& bar = *Play()._bar;
+    const engine::Sprite& picture = *bar.GetNode().GetComponent<engine::Sprite>();
+    H().StepSeconds(Play().mMaxTime() * (1.0f - Scene_Play::CAUTION_FRACTION) + 0.05f);
+    ASSERT_EQ(bar.to, Play()._barCautionColor);
+
+    // A miss (the bar flashes), then matches that lift the bar well above the line.
+    const int wrong = WrongTile();
+    H().Press(TilePath(wrong));
+    H().Release(TilePath(wrong));
+    TapExpected();
+    TapExpected();
+    ASSERT_GT(Play().TimeFraction(), Scene_Play::CAUTION_FRACTION + 0.05f);
+    H().StepFrames(1);
+    EXPECT_EQ(bar.to, Play()._barMissColor);
+    EXPECT_NE(picture.color, engine::Color{}) << "the flash is still on the bar";
+
+    H().StepSeconds(Scene_Play::MISS_FLASH_HOLD + Scene_Play::MISS_FLASH_OUT);
+    EXPECT_FALSE(bar.IsPlaying());
+    EXPECT_EQ(picture.color, engine::Color{});
+    H().StepFrames(1);
+    EXPECT_FALSE(bar.IsPlaying()) << "the caution stays off";
+}
+
 TEST_F(PlaySceneTest, TimeOutWithTheContinueOfferLeftToRunOutOpensTheGameOverScreen) {
     PastIntro();
     H().StepSeconds(Play().mMaxTime() + 0.05f);
