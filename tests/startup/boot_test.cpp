@@ -37,7 +37,7 @@ TEST_F(FlowTest, BootOpensTheMainSceneInPlaceOfTheBootSceneAndThenTheLobby) {
     EXPECT_EQ(Flow().NowMenu(), SceneName::Main);
 
     H().StepFrames(1);
-    EXPECT_TRUE(IsLoaded(GameScenes::NameOf(SceneName::Main)));
+    EXPECT_TRUE(IsLoaded(CatalogNameOf(SceneName::Main)));
     EXPECT_NE(GM::instance(), nullptr);
     EXPECT_NE(BackkeyManager::instance(), nullptr);
     EXPECT_TRUE(H().Exists("Main/Camera"));

@@ -329,7 +329,7 @@ TEST_F(DropsTest, TheBackdropSitsBehindTheLobbyAndTakesItsBackLayer) {
     Gm().mode = PlayMode::Play;
     Flow().LoadMenu(SceneName::GameOver);
     H().StepFrames(4);
-    ASSERT_TRUE(IsLoaded(GameScenes::NameOf(SceneName::BurgerDrops)));
+    ASSERT_TRUE(IsLoaded(CatalogNameOf(SceneName::BurgerDrops)));
     EXPECT_EQ(Drops().GetNode().Children().size(), 1U);  // just the drop line
 }
 

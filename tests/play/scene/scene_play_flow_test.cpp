@@ -206,7 +206,7 @@ TEST_F(PlaySceneTest, TimeOutWithTheContinueOfferLeftToRunOutOpensTheGameOverScr
     H().StepSeconds(1.1f);
     EXPECT_EQ(Flow().NowMenu(), SceneName::GameOver);
     H().StepFrames(2);
-    EXPECT_FALSE(IsLoaded(GameScenes::NameOf(SceneName::Play)));
+    EXPECT_FALSE(IsLoaded(CatalogNameOf(SceneName::Play)));
     // The game over screen scores playScore - 1: nothing finished.
     EXPECT_EQ(GM::instance()->playScore, 1);
 }

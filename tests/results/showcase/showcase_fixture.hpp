@@ -68,7 +68,7 @@ protected:
     }
 
     Scene_MakeComplete& Showcase() { return *Scene_MakeComplete::instance(); }
-    bool ShowcaseLoaded() const { return IsLoaded(GameScenes::NameOf(SceneName::MakeComplete)); }
+    bool ShowcaseLoaded() const { return IsLoaded(CatalogNameOf(SceneName::MakeComplete)); }
     bool ShowcaseShown() { return ShowcaseLoaded() && Showcase().IsShown(); }
     const std::string& RecordText() { return Showcase()._new->Text(); }
 
