@@ -113,7 +113,6 @@ std::string_view TextOf(const Row& row, Language language) {
 
 std::vector<std::string> RequiredKeys() {
     std::vector<std::string> required(keys::kAllCaptionKeys.begin(), keys::kAllCaptionKeys.end());
-    required.insert(required.end(), keys::kButtonCaptionKeys.begin(), keys::kButtonCaptionKeys.end());
     for (int id = 0; id < kCharacterCount; ++id) {
         required.push_back(fmt::format(fmt::runtime(keys::kCharacterKeyPattern), id));
     }
