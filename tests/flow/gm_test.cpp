@@ -66,8 +66,8 @@ TEST_F(FlowTest, AtStartGmCountsTheIngredientsOfTheGameKeepsTheScreenOnAndStarts
     BootGame();
     GM* gm = GM::instance();
     ASSERT_NE(gm, nullptr);
-    // Twelve of every bun and the thin layers, sixteen meats and vegetables.
-    EXPECT_EQ(gm->foodIndexLength, (std::array<int, FOOD_TYPE_COUNT>{12, 12, 16, 12, 16, 12}));
+    // The art holds exactly the ingredients of the catalogue.
+    EXPECT_EQ(gm->foodIndexLength, INGREDIENT_COUNTS);
     EXPECT_TRUE(H().Platform().KeepAwake());
     ASSERT_NE(SoundManager::instance(), nullptr);
     EXPECT_EQ(SoundManager::instance()->BgmCount(), 1);
