@@ -25,17 +25,13 @@
 #include "play/ingredient_draw.hpp"
 #include "services/ads_manager.hpp"
 #include "services/game_center.hpp"
-#include "sound/sound_manager.hpp"
+#include "sound/play_effect.hpp"
 
 #include <string>
 
 namespace bunstack {
 
 namespace {
-
-void PlaySound(EFFECT_ID id) {
-    if (SoundManager* sound = SoundManager::instance()) sound->Play(id);
-}
 
 void ClosePopup() {
     if (UI_Popup* popup = UI_Popup::instance()) popup->OnClose();
@@ -305,10 +301,10 @@ void Scene_BurgerDrops::PayCoins(int coins) {
 void Scene_BurgerDrops::OnClick_Burger(engine::Node& burger) {
     const bool won = RandomRange(1, BURGER_DIE_FACES + 1) == BURGER_WIN_FACE;
     if (won) {
-        PlaySound(EFFECT_ID::OK);
+        PlayEffect(EFFECT_ID::OK);
         PayCoins(1);
     } else {
-        PlaySound(EFFECT_ID::BOOM);
+        PlayEffect(EFFECT_ID::BOOM);
     }
     CoinEffect(burger.position.x, burger.position.y, won ? 1 : 0);
     StopFall(burger);
@@ -317,7 +313,7 @@ void Scene_BurgerDrops::OnClick_Burger(engine::Node& burger) {
 }
 
 void Scene_BurgerDrops::OnClick_Coin(engine::Node& coin) {
-    PlaySound(EFFECT_ID::OK);
+    PlayEffect(EFFECT_ID::OK);
     const int coins = RandomRange(COIN_PAY_MIN, COIN_PAY_MAX + 1);
     PayCoins(coins);
     CoinEffect(coin.position.x, coin.position.y, coins);
@@ -326,7 +322,7 @@ void Scene_BurgerDrops::OnClick_Coin(engine::Node& coin) {
 }
 
 void Scene_BurgerDrops::OnClick_Ads(engine::Node& token) {
-    PlaySound(EFFECT_ID::BUTTON_CLICK);
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     mAds = token;
     StopFall(token);
     SetButtonEnabled(token, false);

@@ -23,7 +23,7 @@
 #include "flow/scene_manager.hpp"
 #include "menus/ui_popup.hpp"
 #include "services/game_center.hpp"
-#include "sound/sound_manager.hpp"
+#include "sound/play_effect.hpp"
 
 #include <algorithm>
 #include <string>
@@ -34,10 +34,6 @@ namespace {
 
 constexpr std::size_t kPortalPicture = 0;
 constexpr std::size_t kPortalEffect = 2;
-
-void Play(EFFECT_ID effect) {
-    if (SoundManager* sound = SoundManager::instance()) sound->Play(effect);
-}
 
 void SetShown(const engine::Ref<engine::Node>& node, bool shown) {
     if (engine::Node* target = node.Get()) target->SetActive(shown);
@@ -149,18 +145,18 @@ void Scene_Character::RefreshView() {
 
 void Scene_Character::OnClick_Home() {
     if (mIsNowSummon) return;
-    Play(EFFECT_ID::BUTTON_CLICK);
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     if (SceneManager* flow = SceneManager::instance()) flow->LoadMenu(SceneName::Main);
 }
 
 void Scene_Character::OnClick_Left() {
-    Play(EFFECT_ID::BUTTON_CLICK);
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     mNowViewCharacter = std::max(0, mNowViewCharacter - 1);
     RefreshView();
 }
 
 void Scene_Character::OnClick_Right() {
-    Play(EFFECT_ID::BUTTON_CLICK);
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     mNowViewCharacter = std::min(CHARACTER_LAST, mNowViewCharacter + 1);
     RefreshView();
 }
@@ -168,7 +164,7 @@ void Scene_Character::OnClick_Right() {
 void Scene_Character::OnClick_Select() {
     UserData* user = UserData::instance();
     if (!user || !user->IsChUnlocked(mNowViewCharacter)) return;
-    Play(EFFECT_ID::BUTTON_CLICK);
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     user->SetNowCharacter(mNowViewCharacter);
     RefreshView();
     OpenText(GetWorld().GetServices().GetLocalization().Format(text_keys::kCommentSelect,
@@ -176,7 +172,7 @@ void Scene_Character::OnClick_Select() {
 }
 
 void Scene_Character::OnClick_Portal() {
-    Play(EFFECT_ID::BUTTON_CLICK);
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     const engine::Localization& texts = GetWorld().GetServices().GetLocalization();
     if (isFullSummon()) {
         OpenText(texts.Get(text_keys::kCommentFullSummon));
@@ -188,7 +184,7 @@ void Scene_Character::OnClick_Portal() {
 }
 
 void Scene_Character::Callback_OnClick_Portal() {
-    Play(EFFECT_ID::BUTTON_CLICK);
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     ClosePopup();
     UserData* user = UserData::instance();
     if (user && user->Summon_NewHero(mAgainHero, mSummonHero)) {
@@ -250,7 +246,7 @@ engine::Sequence Scene_Character::SummonShow() {
     co_await engine::Seconds(WHITE_FLASH_SECONDS);
 
     SetShown(PortalChild(kPortalPicture), false);
-    Play(EFFECT_ID::OK);
+    PlayEffect(EFFECT_ID::OK);
     const std::string result = GetWorld().GetServices().GetLocalization().Format(text_keys::kCommentNewHero,
                                                                                  CharacterText(mSummonHero));
     mNowViewCharacter = mSummonHero;

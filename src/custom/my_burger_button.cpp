@@ -3,19 +3,11 @@
 #include "custom/ui_list_of_my_burger.hpp"
 #include "engine/input.hpp"
 #include "engine/ui/sprite.hpp"
-#include "sound/sound_manager.hpp"
+#include "sound/play_effect.hpp"
 
 #include <cmath>
 
 namespace bunstack {
-
-namespace {
-
-void PlayClick() {
-    if (SoundManager* sound = SoundManager::instance()) sound->Play(EFFECT_ID::BUTTON_CLICK);
-}
-
-}  // namespace
 
 float MyBurger_Button::FillAmount() const {
     const engine::Sprite* gauge = _gauge.Get();
@@ -62,7 +54,7 @@ void MyBurger_Button::OnClick() {
         StartSequence(Cancel_Delete());
         return;
     }
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
 }
 
 void MyBurger_Button::StartDrain() {
@@ -85,7 +77,7 @@ engine::Sequence MyBurger_Button::Process_PressForDelete() {
         SetFillAmount(FillAmount() + FILL_STEP);
     }
     pressForDelete = {};
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     // Last: the delete may hide this very row, which ends this sequence.
     if (UI_ListOfMyBurger* list = _list.Get()) list->Delete_MyBurger(*this);
 }

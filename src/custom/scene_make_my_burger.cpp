@@ -14,7 +14,7 @@
 #include "flow/boot_guard.hpp"
 #include "flow/gm.hpp"
 #include "flow/scene_manager.hpp"
-#include "sound/sound_manager.hpp"
+#include "sound/play_effect.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -27,10 +27,6 @@ namespace {
 
 constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float kTileIconScale = 6.0f;
-
-void PlayClick() {
-    if (SoundManager* sound = SoundManager::instance()) sound->Play(EFFECT_ID::BUTTON_CLICK);
-}
 
 engine::Color DisableColor() {
     const GM* gm = GM::instance();
@@ -147,7 +143,7 @@ void Scene_MakeMyBurger::OnClick_MenuTap(engine::Node& obj) {
     const int t = NumberOf(obj);
     if (t == ToInt(mSelectedType)) return;
     if (!IsFoodType(t)) throw std::invalid_argument("editor tab " + obj.FullPath() + " names no food type");
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     if (engine::Button* previous = selectedMenu.Get()) PaintTab(*previous, false);
     engine::Button* tapped = obj.GetComponent<engine::Button>();
     if (tapped) PaintTab(*tapped, true);
@@ -158,7 +154,7 @@ void Scene_MakeMyBurger::OnClick_MenuTap(engine::Node& obj) {
 }
 
 void Scene_MakeMyBurger::OnClick_Next(engine::Node& obj) {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     int s = mNowStartIndex;
     if (obj.Name() == ARROW_LEFT) s = TilePaging::Previous(mNowStartIndex, TileCount());
     if (obj.Name() == ARROW_RIGHT) s = TilePaging::Next(mNowStartIndex, TileCount(), IngredientCount());
@@ -167,21 +163,21 @@ void Scene_MakeMyBurger::OnClick_Next(engine::Node& obj) {
 }
 
 void Scene_MakeMyBurger::OnClick_Tile(engine::Node& obj) {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     const engine::Node* icon = FirstChild(obj);
     if (!icon || !icon->ActiveSelf()) return;  // a locked ingredient only clicks
     if (UI_PickTile* picker = _uiPickTile.Get()) picker->OpenInfomation(mSelectedType, NumberOf(obj));
 }
 
 void Scene_MakeMyBurger::OnClick_Undo() {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     if (MakeBurgerStack* stack = _makeBurgerStack.Get()) stack->Undo();
 }
 
 void Scene_MakeMyBurger::OnClick_Make() {
     MakeBurgerStack* stack = _makeBurgerStack.Get();
     if (!stack || stack->nowStackIndex() < 1) return;
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     if (GM* gm = GM::instance()) {
         const auto& layers = stack->burger();
         gm->burger.assign(layers.begin(), layers.begin() + stack->nowStackIndex());
@@ -191,7 +187,7 @@ void Scene_MakeMyBurger::OnClick_Make() {
 }
 
 void Scene_MakeMyBurger::OnClick_Home() {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     if (SceneManager* flow = SceneManager::instance()) flow->LoadMenu(SceneName::Main);
 }
 

@@ -16,7 +16,7 @@
 #include "menus/scene_main.hpp"
 #include "menus/ui_menu.hpp"
 #include "results/showcase_replay.hpp"
-#include "sound/sound_manager.hpp"
+#include "sound/play_effect.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -30,10 +30,6 @@ constexpr std::string_view kRowPattern = "{0} [ {1} ]";
 constexpr std::string_view kEllipsis = "\u2026";
 // Half the count's text height and a little air under it: where the list ends.
 constexpr float kCountBelowCentre = 24.0f;
-
-void PlayClick() {
-    if (SoundManager* sound = SoundManager::instance()) sound->Play(EFFECT_ID::BUTTON_CLICK);
-}
 
 void SetShown(const engine::Ref<engine::Node>& node, bool shown) {
     if (engine::Node* target = node.Get()) target->SetActive(shown);
@@ -139,7 +135,7 @@ void UI_ListOfMyBurger::RefreshView() {
 
 void UI_ListOfMyBurger::OnClick_MyBurger(MyBurger_Button& myBurger) {
     if (myBurger.isPressForDelete) return;  // the release of a delete gesture
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     UserData* user = UserData::instance();
     const int index = IndexOf(myBurger);
     if (!user || index >= SavedCount()) return;
@@ -159,7 +155,7 @@ void UI_ListOfMyBurger::Delete_MyBurger(MyBurger_Button& myBurger) {
 }
 
 void UI_ListOfMyBurger::OnClick_Close() {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     GetNode().SetActive(false);
 }
 

@@ -11,7 +11,7 @@
 #include "engine/ui/sprite.hpp"
 #include "engine/world.hpp"
 #include "flow/backkey_manager.hpp"
-#include "sound/sound_manager.hpp"
+#include "sound/play_effect.hpp"
 
 #include <string>
 
@@ -48,7 +48,7 @@ void UI_PickTile::OnClick_Select() {
 }
 
 void UI_PickTile::OnClick_Close() {
-    if (SoundManager* sound = SoundManager::instance()) sound->Play(EFFECT_ID::BUTTON_CLICK);
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     GetNode().SetActive(false);
 }
 

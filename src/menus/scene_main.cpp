@@ -16,7 +16,7 @@
 #include "menus/ui_popup.hpp"
 #include "services/ads_manager.hpp"
 #include "services/main_ads_helper.hpp"
-#include "sound/sound_manager.hpp"
+#include "sound/play_effect.hpp"
 
 #include <string>
 
@@ -25,10 +25,6 @@ namespace bunstack {
 namespace {
 
 constexpr engine::Color kUnlockedColor{1.0f, 1.0f, 1.0f, 1.0f};
-
-void PlayClick() {
-    if (SoundManager* sound = SoundManager::instance()) sound->Play(EFFECT_ID::BUTTON_CLICK);
-}
 
 void SetShown(const engine::Ref<engine::Node>& node, bool shown) {
     if (engine::Node* target = node.Get()) target->SetActive(shown);
@@ -104,18 +100,18 @@ void Scene_Main::RefreshView() {
 }
 
 void Scene_Main::OnClick_Play() {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     if (GM* gm = GM::instance()) gm->mode = PlayMode::Play;
     if (SceneManager* flow = SceneManager::instance()) flow->LoadMenu(SceneName::Play);
 }
 
 void Scene_Main::OnClick_Menu() {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     SetShown(_uiMenu, true);
 }
 
 void Scene_Main::OnClick_MakeMyBurger() {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     if (!IsMakeMyBurgerUnlocked()) {
         OpenUnlockGuide();
         return;
@@ -127,7 +123,7 @@ void Scene_Main::OnClick_MakeMyBurger() {
 }
 
 void Scene_Main::OnClick_Character() {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     if (SceneManager* flow = SceneManager::instance()) flow->LoadMenu(SceneName::Character);
 }
 

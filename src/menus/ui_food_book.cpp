@@ -17,7 +17,7 @@
 #include "menus/scene_main.hpp"
 #include "menus/ui_menu.hpp"
 #include "menus/ui_tile_info.hpp"
-#include "sound/sound_manager.hpp"
+#include "sound/play_effect.hpp"
 
 #include <charconv>
 #include <stdexcept>
@@ -30,10 +30,6 @@ namespace {
 constexpr engine::Color kOpaqueWhite{1.0f, 1.0f, 1.0f, 1.0f};
 // Ingredient pictures in the grid, canvas units per art pixel before the grid's own scale.
 constexpr float kTileIconScale = 5.0f;
-
-void PlayClick() {
-    if (SoundManager* sound = SoundManager::instance()) sound->Play(EFFECT_ID::BUTTON_CLICK);
-}
 
 engine::Color DisableColor() {
     const GM* gm = GM::instance();
@@ -167,7 +163,7 @@ void UI_FoodBook::OnBroadcast(std::string_view message) {
 void UI_FoodBook::OnClick_MenuTap(engine::Node& obj) {
     const FOOD_TYPE type = TypeOfTab(obj);
     if (type == mSelectedType) return;
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     PaintTab(selectedMenu.Get(), DisableColor());
     engine::Button* tapped = obj.GetComponent<engine::Button>();
     PaintTab(tapped, kOpaqueWhite);
@@ -183,12 +179,12 @@ void UI_FoodBook::OnClick_Tile(InfoTile& tile) {
         if (UserData* user = UserData::instance()) user->Clicked_FoodBook(mSelectedType, tile.index);
         Refresh_TileView();
     }
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     if (UI_TileInfo* info = _uiTileInfo.Get()) info->OpenInfomation(mSelectedType, tile.index);
 }
 
 void UI_FoodBook::OnClick_Close() {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     GetNode().SetActive(false);
 }
 

@@ -9,15 +9,11 @@
 #include "services/ads_manager.hpp"
 #include "services/game_center.hpp"
 #include "services/main_ads_helper.hpp"
-#include "sound/sound_manager.hpp"
+#include "sound/play_effect.hpp"
 
 namespace bunstack {
 
 namespace {
-
-void PlayClick() {
-    if (SoundManager* sound = SoundManager::instance()) sound->Play(EFFECT_ID::BUTTON_CLICK);
-}
 
 void SetShown(const engine::Ref<engine::Node>& node, bool shown) {
     if (engine::Node* target = node.Get()) target->SetActive(shown);
@@ -65,14 +61,14 @@ void UI_Menu::RefreshView() {
 }
 
 void UI_Menu::OnClick_Close() {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     GetNode().SetActive(false);
 }
 
 void UI_Menu::OnClick_BestBurger() {
     UserData* user = UserData::instance();
     if (!user || user->bestScore() < 1) return;  // nothing to replay yet, not even a click
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     user->Set_Replayed_BestBurger();
     RefreshView();
     if (GM* gm = GM::instance()) gm->mode = PlayMode::BestBurgerView;
@@ -92,7 +88,7 @@ engine::Sequence UI_Menu::Loading_BestBurger() {
 }
 
 void UI_Menu::OnClick_MyBurger() {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     if (!Scene_Main::IsMakeMyBurgerUnlocked()) {
         Scene_Main::OpenUnlockGuide();
         return;
@@ -101,22 +97,22 @@ void UI_Menu::OnClick_MyBurger() {
 }
 
 void UI_Menu::OnClick_FoodBook() {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     if (OpenPanel(&Scene_Main::_uiFoodBook)) AskForInterstitialAfterPanel();
 }
 
 void UI_Menu::OnClick_LeaderBoard() {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     if (GameCenter* services = GameCenter::instance()) services->ShowBoard();
 }
 
 void UI_Menu::OnClick_Achivment() {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     if (GameCenter* services = GameCenter::instance()) services->ShowAchiv();
 }
 
 void UI_Menu::OnClick_Setting() {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     OpenPanel(&Scene_Main::_uiSetting);
 }
 

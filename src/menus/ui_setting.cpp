@@ -17,6 +17,7 @@
 #include "menus/scene_main.hpp"
 #include "menus/ui_menu.hpp"
 #include "services/facebook_manager.hpp"
+#include "sound/play_effect.hpp"
 #include "sound/sound_manager.hpp"
 
 #include <string>
@@ -26,10 +27,6 @@ namespace bunstack {
 namespace {
 
 constexpr engine::Color kOpaqueWhite{1.0f, 1.0f, 1.0f, 1.0f};
-
-void PlayClick() {
-    if (SoundManager* sound = SoundManager::instance()) sound->Play(EFFECT_ID::BUTTON_CLICK);
-}
 
 }  // namespace
 
@@ -89,7 +86,7 @@ void UI_Setting::OnChange_EffectSilder() {
 }
 
 void UI_Setting::OnClick_Skip() {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     UserData* user = UserData::instance();
     if (!user) return;
     const auto write = user->Batch();  // the badge's flag and the switch: one write
@@ -103,7 +100,7 @@ void UI_Setting::OnClick_Skip() {
 }
 
 void UI_Setting::OnClick_Langauge(engine::Node& obj) {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     if (LanguageManager* language = LanguageManager::instance()) language->SetLanguage(obj.Name());
     RefreshView();
 }
@@ -113,7 +110,7 @@ void UI_Setting::OnClick_Facebook() {
 }
 
 void UI_Setting::OnClick_Close() {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     GetNode().SetActive(false);
 }
 

@@ -6,7 +6,7 @@
 #include "engine/ui/localize.hpp"
 #include "engine/ui/sprite.hpp"
 #include "flow/backkey_manager.hpp"
-#include "sound/sound_manager.hpp"
+#include "sound/play_effect.hpp"
 
 #include <string>
 
@@ -37,7 +37,7 @@ void UI_TileInfo::OpenInfomation(FOOD_TYPE type, int index) {
 }
 
 void UI_TileInfo::OnClick_Close() {
-    if (SoundManager* sound = SoundManager::instance()) sound->Play(EFFECT_ID::BUTTON_CLICK);
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     GetNode().SetActive(false);
 }
 

@@ -25,7 +25,7 @@
 #include "play/showcase_view.hpp"
 #include "play/ui_pause.hpp"
 #include "play/ui_tile.hpp"
-#include "sound/sound_manager.hpp"
+#include "sound/play_effect.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -56,10 +56,6 @@ const HardData& Tables() {
     const HardData* tables = HardData::instance();
     if (!tables) throw std::logic_error("play scene runs without the design tables HardData");
     return *tables;
-}
-
-void PlaySound(EFFECT_ID id) {
-    if (SoundManager* sound = SoundManager::instance()) sound->Play(id);
 }
 
 // Counts a running miss flash for as long as its sequence lives.
@@ -292,7 +288,7 @@ void Scene_Play::Update(float dt) {
     if (f <= 0.0f) {
         mIsNowPlaying = false;
         if (engine::Node* timeout = _timeout.Get()) EffectView::Replay(*timeout);
-        PlaySound(EFFECT_ID::BOOM);
+        PlayEffect(EFFECT_ID::BOOM);
         Play_GameOver();
         return;
     }
@@ -310,7 +306,7 @@ void Scene_Play::OnClick_Tile(UI_Tile& tile) {
     if (!mIsNowPlaying || mMatchPending || !mModel) return;
     if (mModel->IsMatchTile(tile.index)) {
         mMatchPending = true;
-        PlaySound(EFFECT_ID::MATCH_TILE);
+        PlayEffect(EFFECT_ID::MATCH_TILE);
         if (engine::TweenPosition* hand = _tutoHand.Get()) hand->GetNode().SetActive(false);
         if (engine::Node* touch = _touchEffect.Get()) {
             touch->SetWorldPosition(tile.GetNode().WorldPosition());
@@ -323,7 +319,7 @@ void Scene_Play::OnClick_Tile(UI_Tile& tile) {
     StartSequence("SetHpBarMinus", SetHpBarMinus(Tables().GetMissMinusTime(playScore())));
     if (CommonCamera* camera = CommonCamera::instance()) camera->Shake(MISS_SHAKE_TIME, MISS_SHAKE_POWER);
     StartSequence(PlayMissEffect());
-    PlaySound(EFFECT_ID::BOOM);
+    PlayEffect(EFFECT_ID::BOOM);
     mModel->tiles()[static_cast<std::size_t>(tile.index)].SetState(TileState::Failed);
     SyncTiles();
     failedTileIndex = tile.index;
@@ -350,7 +346,7 @@ engine::Sequence Scene_Play::Play_TileMatch() {
         co_return;
     }
 
-    PlaySound(EFFECT_ID::OK);
+    PlayEffect(EFFECT_ID::OK);
     mIsNowPlaying = false;
     SetCaution(false);
     engine::TweenPosition* banner = _ok.Get();
@@ -592,14 +588,14 @@ engine::Sequence Scene_Play::Continue_Sequence() {
 }
 
 void Scene_Play::OnClick_Restart() {
-    PlaySound(EFFECT_ID::BUTTON_CLICK);
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     if (engine::Node* restart = _uiRestart.Get()) restart->SetActive(false);
     mClicked_Restart = true;
 }
 
 void Scene_Play::OnClick_Pause() {
     if (!mIsNowPlaying) return;
-    PlaySound(EFFECT_ID::BUTTON_CLICK);
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     if (UI_Pause* pause = _uiPause.Get()) pause->Show();
 }
 

@@ -9,7 +9,7 @@
 #include "engine/world.hpp"
 #include "menus/ui_popup.hpp"
 #include "services/ads_manager.hpp"
-#include "sound/sound_manager.hpp"
+#include "sound/play_effect.hpp"
 
 #include <utility>
 
@@ -55,7 +55,7 @@ engine::Sequence UI_Continue::EnableCloseButton() {
 
 void UI_Continue::OnClick_Ads() {
     if (!mCallback) return;  // already answered: a late press is not a second offer
-    if (SoundManager* sound = SoundManager::instance()) sound->Play(EFFECT_ID::BUTTON_CLICK);
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     mIsContinuePrograss = false;
     AdsManager* ads = AdsManager::instance();
     const AdsManager::VideoAdsResult result =

@@ -5,7 +5,7 @@
 #include "flow/backkey_manager.hpp"
 #include "flow/gm.hpp"
 #include "flow/scene_manager.hpp"
-#include "sound/sound_manager.hpp"
+#include "sound/play_effect.hpp"
 
 #include <string>
 
@@ -15,10 +15,6 @@ namespace {
 
 // Below this the first burger is still being built: nothing to score.
 constexpr int kFirstScoredPlayScore = 2;
-
-void PlayClick() {
-    if (SoundManager* sound = SoundManager::instance()) sound->Play(EFFECT_ID::BUTTON_CLICK);
-}
 
 }  // namespace
 
@@ -50,12 +46,12 @@ void UI_Pause::RefreshView() {
 }
 
 void UI_Pause::OnClick_Restart() {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     Hide();
 }
 
 void UI_Pause::OnClick_Main() {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     SceneManager* flow = SceneManager::instance();
     if (!flow) return;
     const GM* game = GM::instance();

@@ -3,17 +3,9 @@
 #include "engine/node.hpp"
 #include "flow/backkey_manager.hpp"
 #include "flow/scene_manager.hpp"
-#include "sound/sound_manager.hpp"
+#include "sound/play_effect.hpp"
 
 namespace bunstack {
-
-namespace {
-
-void PlayClick() {
-    if (SoundManager* sound = SoundManager::instance()) sound->Play(EFFECT_ID::BUTTON_CLICK);
-}
-
-}  // namespace
 
 void Myburger_End::OnEnable() {
     if (BackkeyManager* back = BackkeyManager::instance())
@@ -26,12 +18,12 @@ void Myburger_End::OnDisable() {
 }
 
 void Myburger_End::OnClick_Home() {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     if (SceneManager* flow = SceneManager::instance()) flow->LoadMenu(SceneName::Main);
 }
 
 void Myburger_End::OnClick_Register() {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     if (engine::Node* panel = _uiRegister.Get()) panel->SetActive(true);
 }
 

@@ -20,7 +20,7 @@
 #include "services/game_center.hpp"
 #include "services/main_ads_helper.hpp"
 #include "services/rate_manager.hpp"
-#include "sound/sound_manager.hpp"
+#include "sound/play_effect.hpp"
 
 #include <optional>
 #include <string>
@@ -28,10 +28,6 @@
 namespace bunstack {
 
 namespace {
-
-void PlayClick() {
-    if (SoundManager* sound = SoundManager::instance()) sound->Play(EFFECT_ID::BUTTON_CLICK);
-}
 
 void SetShown(const engine::Ref<engine::Node>& node, bool shown) {
     if (engine::Node* target = node.Get()) target->SetActive(shown);
@@ -177,23 +173,23 @@ engine::Sequence Scene_GameOver::RatedMessageSequence() {
 }
 
 void Scene_GameOver::OnClick_Home() {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     OpenMenu(SceneName::Main);
 }
 
 void Scene_GameOver::OnClick_Play() {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     if (GM* gm = GM::instance()) gm->mode = PlayMode::Play;
     OpenMenu(SceneName::Play);
 }
 
 void Scene_GameOver::OnClick_Character() {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     OpenMenu(SceneName::Character);
 }
 
 void Scene_GameOver::OnClick_Rate() {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     RateManager::Open();
     SetShown(_rateButton, false);
 }

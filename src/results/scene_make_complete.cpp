@@ -19,7 +19,7 @@
 #include "flow/scene_manager.hpp"
 #include "menus/ui_popup.hpp"
 #include "services/game_center.hpp"
-#include "sound/sound_manager.hpp"
+#include "sound/play_effect.hpp"
 
 #include <algorithm>
 #include <string>
@@ -27,10 +27,6 @@
 namespace bunstack {
 
 namespace {
-
-void PlaySound(EFFECT_ID id) {
-    if (SoundManager* sound = SoundManager::instance()) sound->Play(id);
-}
 
 PlayMode Mode() {
     const GM* gm = GM::instance();
@@ -218,7 +214,7 @@ void Scene_MakeComplete::StackUp() {
 }
 
 void Scene_MakeComplete::OnFinish_Stack_Effect(engine::Node& trans) {
-    PlaySound(EFFECT_ID::MATCH_TILE);
+    PlayEffect(EFFECT_ID::MATCH_TILE);
     if (_effect.empty()) return;
     if (engine::Node* effect = _effect[static_cast<std::size_t>(mNowEffectIndex) % _effect.size()].Get()) {
         effect->position = trans.position;
@@ -302,7 +298,7 @@ engine::Sequence Scene_MakeComplete::PlaySequence() {
             pop->SetEnabled(true);
         }
     co_await engine::Seconds(0.2f);
-    PlaySound(EFFECT_ID::OK);
+    PlayEffect(EFFECT_ID::OK);
     co_await engine::Seconds(1.8f);
 
     const PlayMode mode = Mode();
@@ -359,14 +355,14 @@ void Scene_MakeComplete::Callback_SkipGuide_Close() {
 // Buttons --------------------------------------------------------------------
 
 void Scene_MakeComplete::OnClick_Home() {
-    PlaySound(EFFECT_ID::BUTTON_CLICK);
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     if (SceneManager* flow = SceneManager::instance()) flow->LoadMenu(SceneName::Main);
 }
 
 void Scene_MakeComplete::OnClick_BgButton() {
     const engine::Node* replayEnd = _replayEnd.Get();
     if (!IsReplay(Mode()) || !replayEnd || !replayEnd->ActiveSelf()) return;
-    PlaySound(EFFECT_ID::BUTTON_CLICK);
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     if (SceneManager* flow = SceneManager::instance()) flow->UnloadScene(SceneName::MakeComplete);
 }
 

@@ -10,7 +10,7 @@
 #include "engine/world.hpp"
 #include "flow/backkey_manager.hpp"
 #include "results/scene_make_complete.hpp"
-#include "sound/sound_manager.hpp"
+#include "sound/play_effect.hpp"
 
 #include <vector>
 
@@ -69,7 +69,7 @@ void UI_Register::OnSubmit_Input() {
 }
 
 void UI_Register::OnClick_Close() {
-    if (SoundManager* sound = SoundManager::instance()) sound->Play(EFFECT_ID::BUTTON_CLICK);
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     GetNode().SetActive(false);
 }
 
