@@ -9,13 +9,25 @@
 
 namespace bunstack {
 
+void MyBurger_Button::Awake() {
+    RequireWiring(*this);
+}
+
+void MyBurger_Button::CheckWiring() const {
+    WiringCheck(*this)
+        .Need(BUNSTACK_WIRED(_label))
+        .Need(BUNSTACK_WIRED(_newIcon))
+        .Need(BUNSTACK_WIRED(_gauge))
+        .Need(BUNSTACK_WIRED(_list))
+        .Done();
+}
+
 float MyBurger_Button::FillAmount() const {
-    const engine::Sprite* gauge = _gauge.Get();
-    return gauge ? gauge->fillAmount : 0.0f;
+    return _gauge->fillAmount;
 }
 
 void MyBurger_Button::SetFillAmount(float amount) {
-    if (engine::Sprite* gauge = _gauge.Get()) gauge->fillAmount = amount;
+    _gauge->fillAmount = amount;
 }
 
 void MyBurger_Button::OnEnable() {
@@ -79,7 +91,7 @@ engine::Sequence MyBurger_Button::Process_PressForDelete() {
     pressForDelete = {};
     PlayEffect(EFFECT_ID::BUTTON_CLICK);
     // Last: the delete may hide this very row, which ends this sequence.
-    if (UI_ListOfMyBurger* list = _list.Get()) list->Delete_MyBurger(*this);
+    _list->Delete_MyBurger(*this);
 }
 
 engine::Sequence MyBurger_Button::Clear_DeleteProcess() {

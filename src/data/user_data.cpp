@@ -1,5 +1,6 @@
 #include "data/user_data.hpp"
 
+#include "core/instance_registry.hpp"
 #include "data/design_tables.hpp"
 #include "data/saturating.hpp"
 #include "data/save_document.hpp"
@@ -55,6 +56,11 @@ UserData::UserData(engine::Prefs& plain, platform::GuardedPrefs& guarded, engine
 UserData* UserData::instance() {
     UserDataComponent* component = UserDataComponent::instance();
     return component ? component->Profile() : nullptr;
+}
+
+UserData& UserData::Required() {
+    if (UserData* user = instance()) return *user;
+    InstanceRegistry::ThrowMissing(typeid(UserData));
 }
 
 // Save document -----------------------------------------------------------------

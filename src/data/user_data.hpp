@@ -41,6 +41,9 @@ public:
 
     // The registered component's profile, or nullptr.
     static UserData* instance();
+    // For code that has no work to do without the profile (the boot scene
+    // makes it): throws std::logic_error when there is none.
+    static UserData& Required();
 
     SaveData mSaveData;
 

@@ -15,24 +15,33 @@ namespace bunstack {
 
 namespace {
 
-void SetShown(const engine::Ref<engine::Node>& node, bool shown) {
-    if (engine::Node* target = node.Get()) target->SetActive(shown);
-}
-
-// Switches on one of the lobby's panels; true when the lobby has it.
+// Switches on one of the lobby's panels; true when the lobby has it (the
+// saved burger list may be missing).
 bool OpenPanel(engine::Ref<engine::Node> Scene_Main::*panel) {
-    Scene_Main* lobby = Scene_Main::instance();
-    engine::Node* node = lobby ? (lobby->*panel).Get() : nullptr;
+    engine::Node* node = (Scene_Main::Required().*panel).Get();
     if (!node) return false;
     node->SetActive(true);
     return true;
 }
 
 void AskForInterstitialAfterPanel() {
-    if (GM* gm = GM::instance()) gm->isMainAdsPopup = true;
+    GM::Required().isMainAdsPopup = true;
 }
 
 }  // namespace
+
+void UI_Menu::Awake() {
+    RequireWiring(*this);
+}
+
+void UI_Menu::CheckWiring() const {
+    WiringCheck(*this)
+        .Need(BUNSTACK_WIRED(_newBestBurger))
+        .Need(BUNSTACK_WIRED(_newMyBurger))
+        .Need(BUNSTACK_WIRED(_newFoodBook))
+        .Need(BUNSTACK_WIRED(_newSkip))
+        .Done();
+}
 
 void UI_Menu::OnEnable() {
     if (BackkeyManager* backkey = BackkeyManager::instance())
@@ -52,12 +61,11 @@ void UI_Menu::OnDisable() {
 }
 
 void UI_Menu::RefreshView() {
-    UserData* user = UserData::instance();
-    if (!user) return;
-    SetShown(_newBestBurger, !user->replayBestBurger().isReplayed);
-    SetShown(_newMyBurger, user->new_MyBurger());
-    SetShown(_newFoodBook, user->new_FoodBook());
-    SetShown(_newSkip, !user->clicked_Skip());
+    UserData& user = UserData::Required();
+    _newBestBurger->SetActive(!user.replayBestBurger().isReplayed);
+    _newMyBurger->SetActive(user.new_MyBurger());
+    _newFoodBook->SetActive(user.new_FoodBook());
+    _newSkip->SetActive(!user.clicked_Skip());
 }
 
 void UI_Menu::OnClick_Close() {
@@ -66,25 +74,22 @@ void UI_Menu::OnClick_Close() {
 }
 
 void UI_Menu::OnClick_BestBurger() {
-    UserData* user = UserData::instance();
-    if (!user || user->bestScore() < 1) return;  // nothing to replay yet, not even a click
+    UserData& user = UserData::Required();
+    if (user.bestScore() < 1) return;  // nothing to replay yet, not even a click
     PlayEffect(EFFECT_ID::BUTTON_CLICK);
-    user->Set_Replayed_BestBurger();
+    user.Set_Replayed_BestBurger();
     RefreshView();
-    if (GM* gm = GM::instance()) gm->mode = PlayMode::BestBurgerView;
-    if (SceneManager* flow = SceneManager::instance()) flow->LoadScene(SceneName::MakeComplete);
+    GM::Required().mode = PlayMode::BestBurgerView;
+    SceneManager::Required().LoadScene(SceneName::MakeComplete);
     StartSequence("Loading_BestBurger", Loading_BestBurger());
     AskForInterstitialAfterPanel();
 }
 
 engine::Sequence UI_Menu::Loading_BestBurger() {
     co_await engine::EndOfFrame();
-    co_await engine::Until{[this] {
-                               const UserData* user = UserData::instance();
-                               return user && _showcasePlay &&
-                                      _showcasePlay(user->mSaveData.mReplayBestBurger);
-                           },
-                           SHOWCASE_POLL_SECONDS};
+    co_await engine::Until{
+        [this] { return _showcasePlay && _showcasePlay(UserData::Required().mSaveData.mReplayBestBurger); },
+        SHOWCASE_POLL_SECONDS};
 }
 
 void UI_Menu::OnClick_MyBurger() {

@@ -12,6 +12,14 @@
 
 namespace bunstack {
 
+void UI_TileInfo::Awake() {
+    RequireWiring(*this);
+}
+
+void UI_TileInfo::CheckWiring() const {
+    WiringCheck(*this).Need(BUNSTACK_WIRED(_icon)).Need(BUNSTACK_WIRED(_description)).Done();
+}
+
 void UI_TileInfo::OnEnable() {
     if (BackkeyManager* backkey = BackkeyManager::instance())
         backkey->RegisterBackkeyCallback(Callback::Of<&UI_TileInfo::OnClick_Close>(this));
@@ -23,16 +31,12 @@ void UI_TileInfo::OnDisable() {
 }
 
 void UI_TileInfo::OpenInfomation(FOOD_TYPE type, int index) {
-    if (engine::Sprite* icon = _icon.Get()) {
-        icon->SetSprite(std::string(TILE_ATLAS), FoodPictureName(type, index, FOODVIEW_TYPE::Tile));
-        icon->MakePixelPerfect(ICON_SCALE);
-    }
-    if (engine::Label* description = _description.Get()) {
-        engine::Node& node = description->GetNode();
-        engine::Localize* localize = node.GetComponent<engine::Localize>();
-        if (!localize) localize = &node.AddComponent<engine::Localize>();
-        localize->SetKey(FoodDescriptionKey(type, index));
-    }
+    _icon->SetSprite(std::string(TILE_ATLAS), FoodPictureName(type, index, FOODVIEW_TYPE::Tile));
+    _icon->MakePixelPerfect(ICON_SCALE);
+    engine::Node& description = _description->GetNode();
+    engine::Localize* localize = description.GetComponent<engine::Localize>();
+    if (!localize) localize = &description.AddComponent<engine::Localize>();
+    localize->SetKey(FoodDescriptionKey(type, index));
     GetNode().SetActive(true);
 }
 

@@ -3,6 +3,7 @@
 #include "core/burger_info.hpp"
 #include "core/scene_name.hpp"
 #include "core/singleton.hpp"
+#include "core/wiring.hpp"
 #include "engine/component.hpp"
 #include "engine/math.hpp"
 #include "engine/ref.hpp"
@@ -40,7 +41,7 @@ class UI_Tile;
 //   last one: the clear hands GM.playScore = maxScore + 1 to the game over
 //   screen (which scores playScore - 1, so 999), a time-out keeps it at
 //   maxScore and goes to the continue offer like any other (998).
-class Scene_Play : public engine::Component, public Singleton<Scene_Play> {
+class Scene_Play : public engine::Component, public Singleton<Scene_Play>, public Wired {
 public:
     static constexpr float CAUTION_FRACTION = 0.33f;
     static constexpr float CAUTION_SECONDS = 0.25f;
@@ -55,6 +56,17 @@ public:
     static constexpr float END_SHAKE_POWER = 10.0f;
     static constexpr float TUTO_HAND_DROP = 44.0f;
     static constexpr float TUTO_HAND_RISE = 22.0f;
+    // The intro of a burger: a wait, then the burger number (or the custom
+    // burger's banner) for INTRO_SHOW before presses count.
+    static constexpr float INTRO_WAIT = 0.5f;
+    static constexpr float INTRO_SHOW = 1.0f;
+    // Time-out: a wait, the shake, then the continue offer.
+    static constexpr float ENDING_WAIT = 0.25f;
+    static constexpr float ENDING_AFTER_SHAKE = 0.5f;
+    // The closing overlay before the next screen opens.
+    static constexpr float CLOSING_WAIT = 1.0f;
+    // The game-clear banner holds back its message this long.
+    static constexpr float GAME_CLEAR_CHILD_WAIT = 2.0f;
 
     // Scene content, wired by BuildScene.
     std::vector<engine::Ref<UI_Tile>> _tiles;
@@ -91,6 +103,7 @@ public:
 
     // Builds the play scene's layout and wires this controller.
     static void BuildScene(engine::Scene& scene);
+    void CheckWiring() const override;
 
     Scene_Play();
     ~Scene_Play() override;
