@@ -2,6 +2,7 @@
 
 #include "core/burger_info.hpp"
 #include "core/food_type.hpp"
+#include "core/wiring.hpp"
 #include "engine/component.hpp"
 #include "engine/math.hpp"
 #include "engine/ref.hpp"
@@ -22,7 +23,7 @@ namespace bunstack {
 // still allowed by the best score, and the notice shown when none are.
 // Buns alternate by themselves: the first is a bottom bun, the next a top
 // bun, whichever bun the player picked.
-class MakeBurgerStack : public engine::Component {
+class MakeBurgerStack : public engine::Component, public Wired {
 public:
     static constexpr int MAX_PIXEL_VIEW = 42;
     static constexpr float ONE_PIXEL_SIZE = 7.67f;
@@ -57,6 +58,8 @@ public:
     float nowStackY() const { return mNowStackY; }
     bool isStackedBottom() const { return mIsStackedBottom; }
     engine::Vec3 realBurgerViewPosition() const { return mRealBurgerViewPosition; }
+
+    void CheckWiring() const override;
 
 protected:
     void Awake() override;

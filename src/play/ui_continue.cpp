@@ -15,11 +15,19 @@
 
 namespace bunstack {
 
+void UI_Continue::Awake() {
+    RequireWiring(*this);
+}
+
+void UI_Continue::CheckWiring() const {
+    WiringCheck(*this).Need(BUNSTACK_WIRED(_timer)).Need(BUNSTACK_WIRED(_closeButton)).Done();
+}
+
 void UI_Continue::Continue(ContinueCallback callback) {
     mIsContinuePrograss = true;
     mRemainTime = mMaxContinueTime;
     mCallback = std::move(callback);
-    if (engine::TweenScale* close = _closeButton.Get()) close->GetNode().SetActive(false);
+    _closeButton->GetNode().SetActive(false);
     GetNode().SetActive(true);
     StopAllSequences();
     StartSequence(UPDATE_TIMER, Update_Timer_Sequence());
@@ -35,7 +43,7 @@ engine::Sequence UI_Continue::Update_Timer_Sequence() {
         co_await engine::EndOfFrame{};
         const float left = mRemainTime / mMaxContinueTime;
         const float fill = left > 0.0f ? left : 0.0f;
-        if (engine::Sprite* timer = _timer.Get()) timer->fillAmount = fill;
+        _timer->fillAmount = fill;
         if (fill == 0.0f) {
             mIsContinuePrograss = false;
             Answer(false);
@@ -46,11 +54,9 @@ engine::Sequence UI_Continue::Update_Timer_Sequence() {
 
 engine::Sequence UI_Continue::EnableCloseButton() {
     co_await engine::Seconds(CLOSE_BUTTON_DELAY);
-    if (engine::TweenScale* close = _closeButton.Get()) {
-        close->GetNode().SetActive(true);
-        close->ResetToBeginning();
-        close->PlayForward();
-    }
+    _closeButton->GetNode().SetActive(true);
+    _closeButton->ResetToBeginning();
+    _closeButton->PlayForward();
 }
 
 void UI_Continue::OnClick_Ads() {
@@ -62,16 +68,12 @@ void UI_Continue::OnClick_Ads() {
         ads ? ads->PlayVideoAd(Callback::Of<&UI_Continue::AdsResultTrueCallback>(this))
             : AdsManager::VideoAdsResult::Fail_NoMovie;
     if (result == AdsManager::VideoAdsResult::Success) return;
-    if (UI_Popup* popup = UI_Popup::instance()) {
-        popup->Open(GetWorld().GetServices().GetLocalization().Get(text_keys::kCommentNoAds),
-                    Callback::Of<&UI_Continue::AdsFalsePopupClose>(this));
-    } else {
-        AdsFalsePopupClose();  // nothing to read: go straight back to the count-down
-    }
+    UI_Popup::Required().Open(GetWorld().GetServices().GetLocalization().Get(text_keys::kCommentNoAds),
+                              Callback::Of<&UI_Continue::AdsFalsePopupClose>(this));
 }
 
 void UI_Continue::AdsFalsePopupClose() {
-    if (UI_Popup* popup = UI_Popup::instance()) popup->OnClose();
+    UI_Popup::Required().OnClose();
     if (mCallback) mIsContinuePrograss = true;
 }
 

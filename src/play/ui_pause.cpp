@@ -18,6 +18,14 @@ constexpr int kFirstScoredPlayScore = 2;
 
 }  // namespace
 
+void UI_Pause::Awake() {
+    RequireWiring(*this);
+}
+
+void UI_Pause::CheckWiring() const {
+    WiringCheck(*this).Need(BUNSTACK_WIRED(_score)).Done();
+}
+
 void UI_Pause::Show() {
     if (mShown) return;
     mShown = true;
@@ -41,8 +49,7 @@ bool UI_Pause::IsShown() const {
 }
 
 void UI_Pause::RefreshView() {
-    const GM* game = GM::instance();
-    if (engine::Label* score = _score.Get()) score->SetText(std::to_string(game ? game->playScore : 0));
+    _score->SetText(std::to_string(GM::Required().playScore));
 }
 
 void UI_Pause::OnClick_Restart() {
@@ -52,11 +59,9 @@ void UI_Pause::OnClick_Restart() {
 
 void UI_Pause::OnClick_Main() {
     PlayEffect(EFFECT_ID::BUTTON_CLICK);
-    SceneManager* flow = SceneManager::instance();
-    if (!flow) return;
-    const GM* game = GM::instance();
-    const bool scored = game && game->mode == PlayMode::Play && game->playScore >= kFirstScoredPlayScore;
-    flow->LoadMenu(scored ? SceneName::GameOver : SceneName::Main);
+    const GM& game = GM::Required();
+    const bool scored = game.mode == PlayMode::Play && game.playScore >= kFirstScoredPlayScore;
+    SceneManager::Required().LoadMenu(scored ? SceneName::GameOver : SceneName::Main);
 }
 
 void UI_Pause::OnDisable() {
