@@ -186,6 +186,11 @@ bool UserData::IsChUnlocked(int id) const {
 void UserData::SetChUnlock(int id) {
     mValues.Set(PrefKeys::UnlockCh(id), true);
 }
+bool UserData::OwnsEveryCharacter() const {
+    for (int id = 0; id < CHARACTER_MAX; ++id)
+        if (!IsChUnlocked(id)) return false;
+    return true;
+}
 bool UserData::IsChPlayed(int id) const {
     return mValues.Get(PrefKeys::PlayedCh(id));
 }

@@ -29,10 +29,7 @@ constexpr engine::Color kUnlockedColor{1.0f, 1.0f, 1.0f, 1.0f};
 }  // namespace
 
 bool Scene_Main::isFullSummon() {
-    UserData& user = UserData::Required();
-    for (int id = 0; id < UserData::CHARACTER_MAX; ++id)
-        if (!user.IsChUnlocked(id)) return false;
-    return true;
+    return UserData::Required().OwnsEveryCharacter();
 }
 
 bool Scene_Main::IsMakeMyBurgerUnlocked() {
