@@ -7,6 +7,14 @@
 
 namespace bunstack {
 
+void Myburger_End::Awake() {
+    RequireWiring(*this);
+}
+
+void Myburger_End::CheckWiring() const {
+    WiringCheck(*this).Need(BUNSTACK_WIRED(_uiRegister)).Done();
+}
+
 void Myburger_End::OnEnable() {
     if (BackkeyManager* back = BackkeyManager::instance())
         back->RegisterBackkeyCallback(Callback::Of<&Myburger_End::OnClick_Home>(this));
@@ -19,12 +27,12 @@ void Myburger_End::OnDisable() {
 
 void Myburger_End::OnClick_Home() {
     PlayEffect(EFFECT_ID::BUTTON_CLICK);
-    if (SceneManager* flow = SceneManager::instance()) flow->LoadMenu(SceneName::Main);
+    SceneManager::Required().LoadMenu(SceneName::Main);
 }
 
 void Myburger_End::OnClick_Register() {
     PlayEffect(EFFECT_ID::BUTTON_CLICK);
-    if (engine::Node* panel = _uiRegister.Get()) panel->SetActive(true);
+    _uiRegister->SetActive(true);
 }
 
 }  // namespace bunstack

@@ -18,7 +18,7 @@ void Replay_End::OnDisable() {
 
 void Replay_End::OnClick_Back() {
     PlayEffect(EFFECT_ID::BUTTON_CLICK);
-    if (SceneManager* flow = SceneManager::instance()) flow->UnloadScene(SceneName::MakeComplete);
+    SceneManager::Required().UnloadScene(SceneName::MakeComplete);
 }
 
 }  // namespace bunstack
