@@ -38,7 +38,6 @@ namespace {
 
 constexpr engine::Color kWhite{};
 constexpr float kStageGap = 4.0f;
-constexpr float kContinuePoll = 0.1f;
 
 // Counts a running miss flash for as long as its sequence lives.
 class MissFlashCount {
@@ -557,7 +556,7 @@ engine::Sequence Scene_Play::Continue_Sequence() {
     mNowTime = mMaxTime();
     SetTimerFill(1.0f);
     _uiRestart->SetActive(true);
-    co_await engine::Until{[this] { return mClicked_Restart; }, kContinuePoll};
+    co_await engine::Until{[this] { return mClicked_Restart; }, CONTINUE_POLL};
     mClicked_Restart = false;
     if (failedTileIndex >= 0) {
         // Only a tile that is still failed takes presses again; one used

@@ -67,6 +67,8 @@ public:
     static constexpr float CLOSING_WAIT = 1.0f;
     // The game-clear banner holds back its message this long.
     static constexpr float GAME_CLEAR_CHILD_WAIT = 2.0f;
+    // After a paid continue, how often the wait looks for the resume press.
+    static constexpr float CONTINUE_POLL = 0.1f;
 
     // Scene content, wired by BuildScene.
     std::vector<engine::Ref<UI_Tile>> _tiles;

@@ -1,5 +1,6 @@
 #include "flow/gm.hpp"
 
+#include "characters/scene_burger_drops.hpp"
 #include "core/food_names.hpp"
 #include "data/hard_data.hpp"
 #include "engine/platform.hpp"
@@ -111,7 +112,7 @@ TEST_F(FlowTest, TheCoinOfferIsReadyOnlyAfterMoreThanItsTimer) {
 TEST_F(FlowTest, TheCoinOfferComesBackAboutSixtySecondsAfterTheBackdropsReset) {
     BootGame();
     GM& gm = *GM::instance();
-    gm.SetDropAdsTimer(0.66f * GM::adsCoinTimer);
+    gm.SetDropAdsTimer(Scene_BurgerDrops::ADS_TIMER_AFTER_DROP * GM::adsCoinTimer);
     H().StepSeconds(61.0f);
     EXPECT_FALSE(gm.isDropAdsReady());
     H().StepSeconds(0.4f);

@@ -99,13 +99,13 @@ TEST_F(FlowTest, TheTitleAndBarShowUntilTheSoundsHaveLoadedThenFadeAway) {
     auto& fill = *H().Node("Loading/LoadingBar/Fill").GetComponent<engine::Sprite>();
     EXPECT_LT(fill.fillAmount, 0.1f);
 
-    H().StepSeconds(0.5f);
+    H().StepSeconds(LoadingScreen::MIN_SECONDS / 2.0f);
     EXPECT_TRUE(IsLoaded(GameScenes::MAIN));  // the game came up behind it
     EXPECT_NE(H().Find<LoadingScreen>(), nullptr);
     EXPECT_GT(fill.fillAmount, 0.2f);
     EXPECT_LT(fill.fillAmount, 1.0f);
 
-    H().StepSeconds(0.6f);
+    H().StepSeconds(LoadingScreen::MIN_SECONDS / 2.0f + 0.1f);
     EXPECT_EQ(H().World().GetServices().audio->PendingLoads(), 0U);
     EXPECT_FLOAT_EQ(fill.fillAmount, 1.0f);
 

@@ -6,6 +6,7 @@
 #include "play/burger_stack.hpp"
 #include "play/common_camera.hpp"
 #include "play/scene/play_scene_fixture.hpp"
+#include "play/ui_continue.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +25,7 @@ TEST_F(PlaySceneTest, IntroShowsTheBurgerNumberBeforePressesCount) {
     H().Tap(TilePath(expected));
     EXPECT_EQ(Model().nowMatchIndex(), 0);
 
-    H().StepSeconds(0.6f);
+    H().StepSeconds(Scene_Play::INTRO_WAIT + 0.1f);
     ASSERT_TRUE(Play()._startStackScore->GetNode().ActiveInHierarchy());
     EXPECT_EQ(Play()._startStackScore->Text(), "1");
     EXPECT_EQ(Play()._stageCount->Text(), "1");
@@ -196,14 +197,14 @@ TEST_F(PlaySceneTest, TimeOutWithTheContinueOfferLeftToRunOutOpensTheGameOverScr
     EXPECT_TRUE(Play()._timeout->ActiveSelf());
     EXPECT_LE(Play().TimeFraction(), 0.0f);
 
-    H().StepSeconds(0.3f);
+    H().StepSeconds(Scene_Play::ENDING_WAIT + 0.05f);
     EXPECT_TRUE(CommonCamera::instance()->IsShaking());
-    H().StepSeconds(0.6f);
+    H().StepSeconds(Scene_Play::ENDING_AFTER_SHAKE + 0.1f);
     EXPECT_TRUE(Play()._uiContinue->ActiveSelf());
     // The offer runs out unanswered: the closing overlay, then the hand-over.
-    H().StepSeconds(8.1f);
+    H().StepSeconds(UI_Continue::mMaxContinueTime + 0.1f);
     EXPECT_TRUE(Play()._999->ActiveSelf());
-    H().StepSeconds(1.1f);
+    H().StepSeconds(Scene_Play::CLOSING_WAIT + 0.1f);
     EXPECT_EQ(Flow().NowMenu(), SceneName::GameOver);
     H().StepFrames(2);
     EXPECT_FALSE(IsLoaded(CatalogNameOf(SceneName::Play)));
@@ -228,12 +229,12 @@ TEST_F(PlaySceneTest, ClearingTheLastBurgerShowsTheGameClearAndScoresEveryBurger
     engine::Node& clear = *Play()._gameClear;
     ASSERT_TRUE(clear.ActiveSelf());
     EXPECT_FALSE(clear.Children().front()->ActiveSelf());
-    H().StepSeconds(2.05f);
+    H().StepSeconds(Scene_Play::GAME_CLEAR_CHILD_WAIT + 0.05f);
     EXPECT_TRUE(clear.Children().front()->ActiveSelf());
 
     H().Tap("Play/PlayRoot/GameClear/LeaveButton");
     EXPECT_TRUE(Play()._999->ActiveSelf());
-    H().StepSeconds(1.1f);
+    H().StepSeconds(Scene_Play::CLOSING_WAIT + 0.1f);
     EXPECT_EQ(GM::instance()->playScore, HardData::maxScore + 1);  // scores 999
     EXPECT_EQ(Flow().NowMenu(), SceneName::GameOver);
 }

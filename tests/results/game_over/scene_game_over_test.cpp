@@ -202,7 +202,7 @@ TEST_F(GameOverTest, TheSecondGameOverAsksForARatingAndTheFirstShowsAnInterstiti
 
     EndGame(3);
     EXPECT_EQ(RateManager::rateCount(), 2);
-    H().StepSeconds(0.4f);
+    H().StepSeconds(Scene_GameOver::RATE_POPUP_WAIT - 0.1f);
     EXPECT_FALSE(Popup().IsShown(POPUP_TYPE::TextWithOkButton));
     H().StepSeconds(0.2f);
     ASSERT_TRUE(Popup().IsShown(POPUP_TYPE::TextWithOkButton));
@@ -212,7 +212,7 @@ TEST_F(GameOverTest, TheSecondGameOverAsksForARatingAndTheFirstShowsAnInterstiti
     Popup().OnClick_OpenWithOkButton();
     EXPECT_TRUE(RateManager::isRated());
     EXPECT_EQ(H().Platform().OpenedLinks().size(), 1U);
-    H().StepSeconds(0.6f);
+    H().StepSeconds(Scene_GameOver::RATE_POPUP_WAIT + 0.1f);
     ASSERT_TRUE(Popup().IsShown(POPUP_TYPE::TextOnly));
     EXPECT_EQ(Popup()._labelTextOnly->Text(), Texts().Get(text_keys::kCommentRated));
 }
