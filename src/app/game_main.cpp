@@ -1,7 +1,5 @@
 #include "app/game_main.hpp"
 
-#include "menus/language_manager.hpp"
-
 #include "app/app_loop.hpp"
 #include "app/app_paths.hpp"
 #include "app/build_failure_stop.hpp"

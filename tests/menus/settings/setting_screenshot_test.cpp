@@ -30,7 +30,7 @@ TEST_P(SettingScreenshots, TheSettingsPanelIsDrawn) {
     SoundManager::instance()->SetEffectVolume(0.35f);
     lobby->OnClick_Menu();
     Frames(1);
-    lobby->Menu()->OnClick_Setting();
+    lobby->Menu().OnClick_Setting();
     Frames(2);
 
     Shoot("settings");
