@@ -16,8 +16,8 @@ namespace bunstack {
 MakeBurgerStack::MakeBurgerStack() : mBurger(BURGER_CAPACITY) {}
 
 void MakeBurgerStack::CheckWiring() const {
+    // _stack is not wired: its pictures are made as the burger grows.
     WiringCheck(*this)
-        .Need(BUNSTACK_WIRED(_stack))
         .Need(BUNSTACK_WIRED(_burger))
         .Need(BUNSTACK_WIRED(_effect))
         .Need(BUNSTACK_WIRED(_stackCount))

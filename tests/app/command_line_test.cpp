@@ -46,10 +46,18 @@ TEST(CommandLine, NoFlagsGivesTheDefaults) {
 }
 
 TEST(CommandLine, EveryFlagLandsInItsOption) {
-    const Options o = ParseOk({"--headless", "--paint-every-frame", "--frames", "120", "--data-dir", "/tmp/d", "--seed", "42",
-                               "--lang", "Korean", "--window", "720x1280", "--fullscreen", "--screenshot",
-                               "shots", "--screenshot-every", "0.5", "--report", "r.json", "--ads",
-                               "nofill", "--services", "offline"});
+    const Options o = ParseOk({"--headless",   "--paint-every-frame",
+                               "--frames",     "120",
+                               "--data-dir",   "/tmp/d",
+                               "--seed",       "42",
+                               "--lang",       "Korean",
+                               "--window",     "720x1280",
+                               "--fullscreen", "--screenshot",
+                               "shots",        "--screenshot-every",
+                               "0.5",          "--report",
+                               "r.json",       "--ads",
+                               "nofill",       "--services",
+                               "offline"});
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.paintEveryFrame);
     EXPECT_EQ(o.frames, 120u);
@@ -92,8 +100,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PlayerFlags,
     ::testing::Values(
         PlayerFlagCase{{"--autoplay"}, true, std::nullopt, 0.7f, false, std::nullopt},
-        PlayerFlagCase{{"--autoplay", "--autoplay-games", "3", "--autoplay-skill", "0.25"}, true, 3u, 0.25f,
-                       false, std::nullopt},
+        PlayerFlagCase{{"--autoplay", "--autoplay-games", "3", "--autoplay-skill", "0.25"},
+                       true,
+                       3u,
+                       0.25f,
+                       false,
+                       std::nullopt},
         PlayerFlagCase{{"--autoplay-skill=0"}, false, std::nullopt, 0.0f, false, std::nullopt},
         PlayerFlagCase{{"--autoplay-skill", "1"}, false, std::nullopt, 1.0f, false, std::nullopt},
         PlayerFlagCase{{"--monkey", "--max-game-seconds", "60"}, false, std::nullopt, 0.7f, true, 60.0f},

@@ -71,8 +71,8 @@ TEST_P(ListScreenshots, TheSavedBurgerListIsDrawn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ListScreenshots,
-                         ::testing::ValuesIn(test::kEveryLanguage), test::LanguageName);
+INSTANTIATE_TEST_SUITE_P(Languages, ListScreenshots, ::testing::ValuesIn(test::kEveryLanguage),
+                         test::LanguageName);
 
 }  // namespace
 }  // namespace bunstack::list_test

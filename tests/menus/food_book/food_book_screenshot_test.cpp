@@ -47,8 +47,8 @@ TEST_P(FoodBookScreenshots, TheBookAndAnIngredientsInformationAreDrawn) {
     Shoot("tile_info");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, FoodBookScreenshots,
-                         ::testing::ValuesIn(test::kEveryLanguage), test::LanguageName);
+INSTANTIATE_TEST_SUITE_P(Languages, FoodBookScreenshots, ::testing::ValuesIn(test::kEveryLanguage),
+                         test::LanguageName);
 
 }  // namespace
 }  // namespace bunstack

@@ -52,7 +52,7 @@ TEST_F(MenuTest, TheBackKeyClosesTheMenuWithAClickAndThenReachesTheQuitConfirmat
 
 TEST_F(MenuTest, TheLobbyHasEveryPanelSoEveryButtonShowsEvenlySpaced) {
     OpenMenu();
-    const char* const buttons[] = {"BestBurgerButton", "MyBurgerButton",  "FoodBookButton",
+    const char* const buttons[] = {"BestBurgerButton",  "MyBurgerButton",  "FoodBookButton",
                                    "LeaderBoardButton", "AchivmentButton", "SettingButton"};
     for (const char* shown : buttons) EXPECT_TRUE(Shown(In(shown))) << shown;  // the lobby has every panel
     const float apart = H().Node(In(buttons[0])).position.y - H().Node(In(buttons[1])).position.y;

@@ -36,8 +36,8 @@ TEST_P(SettingScreenshots, TheSettingsPanelIsDrawn) {
     Shoot("settings");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, SettingScreenshots,
-                         ::testing::ValuesIn(test::kEveryLanguage), test::LanguageName);
+INSTANTIATE_TEST_SUITE_P(Languages, SettingScreenshots, ::testing::ValuesIn(test::kEveryLanguage),
+                         test::LanguageName);
 
 }  // namespace
 }  // namespace bunstack

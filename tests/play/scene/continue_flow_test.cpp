@@ -22,7 +22,8 @@ class ContinueFlowTest : public flow_test::FlowTest {
 protected:
     void SetUp() override {
         harness = std::make_unique<test::Harness>(
-            [this](engine::SceneCatalog& catalog) { game_over_test::RegisterGame(catalog, doubles); }, settings);
+            [this](engine::SceneCatalog& catalog) { game_over_test::RegisterGame(catalog, doubles); },
+            settings);
         BootPastLoading();
         GM::instance()->mode = PlayMode::Play;
         Flow().LoadMenu(SceneName::Play);

@@ -137,7 +137,8 @@ TEST_F(PlaySceneTest, APressOnTheSameLayerInTheFrameOfAMatchIsDropped) {
     EXPECT_EQ(Play().failedTileIndex, -1);
     EXPECT_GE(Play().NowTime(), before - test::Harness::kFrameSeconds - 1e-4f);
     H().StepSeconds(Scene_Play::BANNER_SECONDS + 0.1f);
-    for (int frame = 0; frame < 60 * 20 && Play().playScore() == 1; ++frame) H().StepFrames(1);  // the showcase
+    for (int frame = 0; frame < 60 * 20 && Play().playScore() == 1; ++frame)
+        H().StepFrames(1);  // the showcase
     EXPECT_EQ(Play().playScore(), 2);
     EXPECT_EQ(UserData::instance()->coin(), coinsBefore + Tables().GetCoin_Stage(1));
 }
