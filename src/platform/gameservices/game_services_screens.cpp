@@ -24,8 +24,9 @@ using engine::Vec2;
 constexpr int kFont = 32;
 constexpr int kDetailFont = 16;
 
-// The sign-in notice across the top.
-constexpr Vec2 kToastAt{0.0f, 560.0f};
+// The sign-in notice below the top strip every screen keeps for its own
+// counters and buttons (time bar, pause, coins), never over them.
+constexpr Vec2 kToastAt{0.0f, 448.0f};
 constexpr Vec2 kToastSize{600.0f, 96.0f};
 constexpr Vec2 kToastTextAt{0.0f, 2.0f};
 constexpr float kToastTextWidth = 560.0f;
