@@ -22,8 +22,8 @@ using namespace screen_kit;
 using engine::Vec2;
 
 // Both panels: a frame with a title, a line or two, and two buttons.
-constexpr Vec2 kFrameSize{600.0f, 660.0f};
-constexpr Vec2 kTextSize{520.0f, 120.0f};
+constexpr Vec2 kFrameSize{640.0f, 660.0f};
+constexpr Vec2 kTextSize{540.0f, 120.0f};  // inside the rim: "Watch a video to refill the timer" fits
 constexpr Vec2 kTitleAt{0.0f, 230.0f};
 constexpr Vec2 kUpperButtonAt{0.0f, -110.0f};
 constexpr Vec2 kLowerButtonAt{0.0f, -230.0f};

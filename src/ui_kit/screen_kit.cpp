@@ -192,7 +192,7 @@ engine::Button& AddDialogButton(engine::Node& parent, const std::string& name, e
     const bool primary = look == ButtonLook::Primary;
     return engine::layout::AddCaptionButton(
         parent, name, at, kSkin, primary ? ui_sprites::kButtonPrimary : ui_sprites::kButtonSecondary,
-        kDialogButtonSize, captionKey, kFont, primary ? palette::kHighlight : palette::kInk, depth);
+        kDialogButtonSize, captionKey, kFont, palette::kInk, depth);
 }
 
 engine::Button& AddTitledFrame(engine::Node& root, engine::Vec2 at, engine::Vec2 size,
