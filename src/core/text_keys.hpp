@@ -52,7 +52,8 @@
     X(kMenuLeaderboard, "Menu_Leaderboard", Button)                                                     \
     X(kMenuAchievements, "Menu_Achievements", Button)                                                   \
     X(kMenuSettings, "Menu_Settings", Button)                                                           \
-    /* Match play. Play_Stage is the word in front of the burger number. */                             \
+    /* Match play. Play_Stage is the word in front of the burger number; where it ends in a full-width  \
+     * character (Korean, Japanese) it ends in a space, which the 4-unit gap alone does not show. */    \
     X(kPlayStage, "Play_Stage", Text)                                                                   \
     X(kPlayCooking, "Play_Cooking", Text)                                                               \
     X(kPlayStartMyBurger, "Play_StartMyBurger", Text)                                                   \
@@ -65,6 +66,9 @@
     X(kPlayGameClearMessage, "Play_GameClearMessage", Text)                                             \
     X(kPlayTapToContinue, "Play_TapToContinue", Text)                                                   \
     X(kPlayResume, "Play_Resume", Button)                                                               \
+    /* Play_TimeGain: {0} = the seconds a right tap adds, one decimal. */                               \
+    X(kPlayTimeGain, "Play_TimeGain", Text)                                                             \
+    X(kPlayRefilled, "Play_Refilled", Text)                                                             \
     /* Continue offer. */                                                                               \
     X(kContinueTitle, "Continue_Title", Text)                                                           \
     X(kContinueMessage, "Continue_Message", Text)                                                       \

@@ -53,6 +53,8 @@ inline constexpr std::string_view kEffectTileRefresh = "effect_tile_refresh";
 inline constexpr std::string_view kEffectTouch = "effect_touch";
 inline constexpr std::string_view kEffectMiss = "effect_miss";
 inline constexpr std::string_view kEffectLanding = "effect_landing";
+// The bright frame around the order's next layer (9-slice, open inside).
+inline constexpr std::string_view kNextLayerMark = "next_layer_mark";
 inline constexpr std::string_view kFlash = "flash";
 inline constexpr std::string_view kWhite = "white";
 inline constexpr std::string_view kShadow = "shadow";
@@ -126,6 +128,7 @@ inline constexpr std::array kAll = {
     kEffectTouch,
     kEffectMiss,
     kEffectLanding,
+    kNextLayerMark,
     kFlash,
     kWhite,
     kShadow,

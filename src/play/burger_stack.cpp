@@ -5,6 +5,7 @@
 #include "engine/tween/tween_position.hpp"
 #include "engine/ui/sprite.hpp"
 #include "play/effect_view.hpp"
+#include "play/layer_drop.hpp"
 
 #include <stdexcept>
 
@@ -32,6 +33,7 @@ engine::Sprite* BurgerStack::Slot(int slot) const {
 }
 
 void BurgerStack::StackClear() {
+    if (LayerDrop* drop = _drop.Get()) drop->Finish();
     for (const engine::Ref<engine::Sprite>& picture : _stack) {
         if (engine::Sprite* sprite = picture.Get()) sprite->GetNode().SetActive(false);
     }
@@ -39,6 +41,7 @@ void BurgerStack::StackClear() {
 
 void BurgerStack::Place(const BurgerInfo& layer, float y) {
     if (engine::Sprite* sprite = Slot(mNowStackIndex)) {
+        if (LayerDrop* drop = _drop.Get(); drop && drop->IsDropping(sprite->GetNode())) drop->Finish();
         sprite->SetSprite(_atlas, FoodPictureName(layer, FOODVIEW_TYPE::Stack));
         // One art row per ONE_PIXEL_SIZE units, standing on its bottom edge.
         sprite->MakePixelPerfect(COLUMN.ONE_PIXEL_SIZE);
@@ -67,6 +70,23 @@ void BurgerStack::Initialize(bool isCompleteView, std::span<const BurgerInfo> bu
         Place(layer, y);
         y += mColumn.Units(layer.yPixelSize());
     }
+    MarkNext(burger, 0);
+    onLaidOut(fit.firstY, fit.rows);
+}
+
+void BurgerStack::MarkNext(std::span<const BurgerInfo> burger, int next) {
+    engine::Sprite* mark = _nextMark.Get();
+    if (!mark) return;
+    // The next layer's picture is the next one to be matched, already placed.
+    const engine::Sprite* layer =
+        next >= 0 && next < static_cast<int>(burger.size()) ? Slot(mMatchStackIndex) : nullptr;
+    mark->GetNode().SetActive(layer != nullptr);
+    if (!layer) return;
+    const engine::Rect drawn = layer->LocalRect();
+    mark->SetSize({drawn.w + 2.0f * nextMarkPadding, drawn.h + 2.0f * nextMarkPadding});
+    mark->pivot = {0.5f, 0.5f};
+    const engine::Vec3 at = layer->GetNode().position;
+    mark->GetNode().position = {at.x + drawn.x + drawn.w * 0.5f, at.y + drawn.y + drawn.h * 0.5f, 0.0f};
 }
 
 void BurgerStack::StackUp(std::span<const BurgerInfo> burger, int nowMatchIndex) {
@@ -82,10 +102,12 @@ void BurgerStack::StackUp(std::span<const BurgerInfo> burger, int nowMatchIndex)
                 effect->position = sprite->GetNode().position;
                 EffectView::Replay(*effect);
             }
+            if (LayerDrop* drop = _drop.Get()) drop->Drop(sprite->GetNode());
         }
     }
     mMatchStackIndex = StackColumn::NextSlot(mMatchStackIndex, PoolSize());
     mColumn.Stack(burger[static_cast<std::size_t>(nowMatchIndex)].yPixelSize());
+    MarkNext(burger, nowMatchIndex + 1);
 }
 
 void BurgerStack::MoveBurgerView(std::span<const BurgerInfo> burger) {
@@ -102,6 +124,8 @@ void BurgerStack::MoveBurgerView(std::span<const BurgerInfo> burger) {
     }
     for (int k = mColumn.LayersOnScroll(burger, mNowBurgerViewIndex); k > 0; --k) {
         const engine::Sprite* last = Slot(StackColumn::PreviousSlot(mNowStackIndex, PoolSize()));
+        // A layer still falling stands above its place: read where it belongs.
+        if (LayerDrop* drop = _drop.Get(); drop && last && drop->IsDropping(last->GetNode())) drop->Finish();
         const float lastY = last ? last->GetNode().position.y : mColumn.StackY();
         const int below = burger[static_cast<std::size_t>(mNowBurgerViewIndex - 1)].yPixelSize();
         Place(burger[static_cast<std::size_t>(mNowBurgerViewIndex)], lastY + mColumn.Units(below));

@@ -4,6 +4,7 @@
 #include "core/wiring.hpp"
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
+#include "engine/ui/notice.hpp"
 #include "play/stack_column.hpp"
 
 #include <span>
@@ -16,6 +17,8 @@ class Sprite;
 }  // namespace engine
 
 namespace bunstack {
+
+class LayerDrop;
 
 // A burger drawn as a column of ingredient side views. The complete view
 // shows the whole order at once; the building view reveals each layer when
@@ -36,6 +39,15 @@ public:
     engine::Ref<engine::Node> _burger;  // carries a position tween
     engine::Ref<engine::Node> _effect;  // flash on a revealed layer; building view only
     std::string _atlas = "stack";
+    // Decoration, optional: the drop of a revealed layer (building view), and
+    // the mark around the picture of the layer that comes next (complete view).
+    engine::Ref<LayerDrop> _drop;
+    engine::Ref<engine::Sprite> _nextMark;
+    float nextMarkPadding = 0.0f;
+
+    // Told when a burger is laid out: the local y of its bottom layer and
+    // the rows the column is centred for.
+    engine::Notice<float, int> onLaidOut;
 
     // Clears the view and lays out the order for a new burger.
     void Initialize(bool isCompleteView, std::span<const BurgerInfo> burger);
@@ -59,6 +71,8 @@ protected:
 
 private:
     void Place(const BurgerInfo& layer, float y);
+    // The mark around layer `next` of the burger, the next to be matched.
+    void MarkNext(std::span<const BurgerInfo> burger, int next);
     engine::Sprite* Slot(int slot) const;
     int PoolSize() const { return static_cast<int>(_stack.size()); }
 

@@ -1,8 +1,10 @@
 #include "play/scene_play.hpp"
 
 #include "core/callbacks.hpp"
+#include "core/text_keys.hpp"
 #include "data/hard_data.hpp"
 #include "data/user_data.hpp"
+#include "engine/localization.hpp"
 #include "engine/node.hpp"
 #include "engine/prefs.hpp"
 #include "engine/random.hpp"
@@ -26,6 +28,8 @@
 #include "play/ui_pause.hpp"
 #include "play/ui_tile.hpp"
 #include "sound/play_effect.hpp"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <optional>
@@ -67,7 +71,8 @@ engine::TweenColor* CautionTweenOf(const engine::Sprite& timer) {
     return timer.GetNode().GetComponent<engine::TweenColor>();
 }
 
-engine::Label* CoinLabelOf(const engine::TweenPosition& banner) {
+// The label in a sign's first child (the coin banner, the time won).
+engine::Label* LabelOf(const engine::TweenPosition& banner) {
     const auto& children = banner.GetNode().Children();
     return children.empty() ? nullptr : children.front()->GetComponent<engine::Label>();
 }
@@ -98,7 +103,7 @@ void Scene_Play::CheckWiring() const {
         .Need("_timer's colour tween", _timer && CautionTweenOf(*_timer))
         .Need(BUNSTACK_WIRED(_ok))
         .Need(BUNSTACK_WIRED(_getCoin))
-        .Need("_getCoin's label", _getCoin && CoinLabelOf(*_getCoin))
+        .Need("_getCoin's label", _getCoin && LabelOf(*_getCoin))
         .Need(BUNSTACK_WIRED(_timeout))
         .Need(BUNSTACK_WIRED(_completeStack))
         .Need(BUNSTACK_WIRED(_nowStack))
@@ -119,6 +124,8 @@ void Scene_Play::CheckWiring() const {
         .Need(BUNSTACK_WIRED(_stage))
         .Need(BUNSTACK_WIRED(_stageCount))
         .Need(BUNSTACK_WIRED(_uiRestart))
+        .Need(BUNSTACK_WIRED(_timeGain))
+        .Need("_timeGain's label", _timeGain && LabelOf(*_timeGain))
         .Done();
 }
 
@@ -322,6 +329,7 @@ void Scene_Play::OnClick_Tile(UI_Tile& tile) {
         _tutoHand->GetNode().SetActive(false);
         _touchEffect->SetWorldPosition(tile.GetNode().WorldPosition());
         EffectView::Replay(*_touchEffect);
+        EffectView::Replay(tile.GetNode());  // the tile pops
         StartSequence(Play_TileMatch());
         return;
     }
@@ -346,7 +354,9 @@ engine::Sequence Scene_Play::Play_TileMatch() {
     // The layer's first unlock and, on the last layer, the burger's pay: one write.
     std::optional<engine::PrefsBatch> write(std::in_place, GetWorld().GetServices().GetPrefs());
     user.Unlock_FoodBook(layer.type, layer.index);
-    mNowTime = std::min(mNowTime + Tables().GetMatchPlusTime(playScore()), mMaxTime());
+    const float plus = Tables().GetMatchPlusTime(playScore());
+    mNowTime = std::min(mNowTime + plus, mMaxTime());
+    ShowTimeGain(*_tiles[static_cast<std::size_t>(mModel->matchTileIndex())], plus);
     mModel->tiles()[static_cast<std::size_t>(mModel->matchTileIndex())].SetState(TileState::Used);
     mModel->matchTile().SetState(TileState::Used);
     SyncTiles();
@@ -365,13 +375,23 @@ engine::Sequence Scene_Play::Play_TileMatch() {
         const int coins = Tables().GetCoin_Stage(playScore());
         user.AddCoin(coins);
         banner = _getCoin.Get();
-        CoinLabelOf(*banner)->SetText("coin [FFE13F]" + std::to_string(coins));
+        LabelOf(*banner)->SetText("coin [FFE13F]" + std::to_string(coins));
     }
     write.reset();
     EffectView::Replay(banner->GetNode());
     co_await engine::Seconds(BANNER_SECONDS);
     banner->GetNode().SetActive(false);
     Play_MakeThisScore_Complete();
+}
+
+void Scene_Play::ShowTimeGain(const UI_Tile& tile, float seconds) {
+    engine::TweenPosition& rise = *_timeGain;
+    LabelOf(rise)->SetText(GetWorld().GetServices().GetLocalization().Format(text_keys::kPlayTimeGain,
+                                                                             fmt::format("{:.1f}", seconds)));
+    rise.GetNode().SetWorldPosition(tile.GetNode().WorldPosition());
+    rise.from = rise.GetNode().position;
+    rise.to = rise.from + engine::Vec3{0.0f, TIME_GAIN_RISE, 0.0f};
+    EffectView::Replay(rise.GetNode());
 }
 
 void Scene_Play::Play_Next() {
@@ -384,6 +404,7 @@ void Scene_Play::Play_Next() {
     }
     mModel->ReadyFailedTiles();
     SyncTiles();
+    EffectView::Replay(_matchTile->GetNode());  // the next layer pops in
     SetTutoHand();
 }
 

@@ -56,6 +56,8 @@ public:
     static constexpr float END_SHAKE_POWER = 10.0f;
     static constexpr float TUTO_HAND_DROP = 44.0f;
     static constexpr float TUTO_HAND_RISE = 22.0f;
+    // The time a right tap won rises this far off the tile.
+    static constexpr float TIME_GAIN_RISE = 110.0f;
     // The intro of a burger: a wait, then the burger number (or the custom
     // burger's banner) for INTRO_SHOW before presses count.
     static constexpr float INTRO_WAIT = 0.5f;
@@ -100,6 +102,9 @@ public:
     engine::Ref<engine::Label> _stage;
     engine::Ref<engine::Label> _stageCount;
     engine::Ref<engine::Node> _uiRestart;
+    // The time a right tap won, rising off its tile; the first child holds
+    // the text.
+    engine::Ref<engine::TweenPosition> _timeGain;
 
     int failedTileIndex = -1;
 
@@ -160,6 +165,8 @@ private:
     engine::Sequence Continue_Sequence();
 
     void SyncTiles(bool force = false);
+    // The feedback of a right tap that counted: the time won, rising.
+    void ShowTimeGain(const UI_Tile& tile, float seconds);
     // Off takes the caution look away; a running miss flash keeps the bar.
     void SetCaution(bool on);
     bool IsCautionRunning() const;

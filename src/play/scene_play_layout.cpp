@@ -1,7 +1,13 @@
-// The play scene's layout: the time bar and the burger number at the top,
-// the order and the burger being built side by side, the large tile with
-// the next layer, the 4 x 4 board at the bottom, and the banners, signs and
-// effects above them. Scene_Play controls what is built here.
+// The play scene's layout, top to bottom: the time bar with pause beside
+// it; the order, the next layer with the burger number above it, and the
+// burger being built side by side; the 4 x 4 board filling the width above
+// the advert banner; and the banners, signs and effects over them.
+// Scene_Play controls what is built here.
+//
+// The canvas's 1280 units, from the top: the time bar and pause (640 to
+// 556), the stack row (546 to 150: captions, frames of up to 357 units),
+// the board (133 to -512: four rows of 150-unit tiles 165 apart), a gap of
+// 28 units, and the banner (-540 to -640).
 #include "core/callbacks.hpp"
 #include "core/text_keys.hpp"
 #include "core/ui_sprites.hpp"
@@ -18,10 +24,13 @@
 #include "engine/ui/panel.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/ui/ui_root.hpp"
+#include "play/board_layout.hpp"
 #include "play/burger_stack.hpp"
 #include "play/continue_pause_layout.hpp"
+#include "play/layer_drop.hpp"
 #include "play/scene_play.hpp"
 #include "play/shake_view.hpp"
+#include "play/stack_panel.hpp"
 #include "play/ui_continue.hpp"
 #include "play/ui_pause.hpp"
 #include "play/ui_tile.hpp"
@@ -50,72 +59,102 @@ constexpr Vec2 kBackgroundSize{engine::kCanvasSize.x + 40.0f, engine::kCanvasSiz
 constexpr Color kUsed{0.45f, 0.42f, 0.4f, 0.75f};
 constexpr Color kFailed{0.95f, 0.35f, 0.3f, 1.0f};
 
-// Time bar: the frame flashes (_bar), the fill drains (_timer) over the
-// part just lost (_missBar), three art pixels inside the frame.
-constexpr float kTimeBarY = 596.0f;
-constexpr Vec2 kTimeBarSize{660.0f, 44.0f};
+// Time bar across the top, pause at its right end. The frame flashes
+// (_bar), the fill drains (_timer) over the part just lost (_missBar),
+// three art pixels inside the frame.
+constexpr float kHudY = 598.0f;
+constexpr Vec2 kTimeBarAt{-48.0f, kHudY};
+constexpr Vec2 kTimeBarSize{600.0f, 44.0f};
 constexpr float kTimeBarBorder = 3.0f * kPixel;
 constexpr Vec2 kTimeFillSize{kTimeBarSize.x - 2.0f * kTimeBarBorder, kTimeBarSize.y - 2.0f * kTimeBarBorder};
 constexpr Vec2 kDrainPivot{0.0f, 0.5f};  // the fills drain towards the left end
 constexpr float kCautionBlinkSeconds = 0.3f;
-
-// The line under the bar: the burger number, or Cooking, and pause.
-constexpr float kHudY = 532.0f;
-constexpr float kStageX = -60.0f;
-constexpr float kStageCountX = 20.0f;
-constexpr Vec2 kPauseAt{300.0f, kHudY};
+constexpr Vec2 kPauseAt{304.0f, kHudY};
 constexpr IconButtonLook kPauseLook{.face = ui_sprites::kButtonRound,
                                     .size = {80.0f, 80.0f},
                                     .iconAt = {0.0f, kPixel / 2},
                                     .iconScale = kIconPixel};
 
-// The two stack views in their frames, their layers twice the stack's units.
-constexpr float kStackX = 172.0f;
-constexpr float kStackFrameY = 252.0f;
-constexpr Vec2 kStackFrameSize{320.0f, 420.0f};
-constexpr float kStackCaptionAbove = 22.0f;
-constexpr float kStackY = 214.0f;  // where a view's local origin sits
-constexpr float kStackClipInset = 6.0f * kPixel;
-constexpr float kStackScale = 2.0f;
+// The stack row: the order at the left, the burger being built at the
+// right, in frames that take the height of the burger they show (StackPanel),
+// all centred on one line; the middle column holds the burger number (or
+// Cooking) and the large tile with the next layer.
+constexpr float kRowY = 330.0f;
+constexpr float kCaptionY = 530.0f;  // the burger number, level with the tallest frames' captions
+constexpr float kStackX = 228.0f;
+constexpr float kStackFrameWidth = 240.0f;
+constexpr float kStackBorder = 4.0f * kPixel;  // the inner panel's rim
+constexpr float kStackCaptionAbove = 24.0f;
+constexpr float kStackScale = 1.75f;  // 7.8 canvas units per art pixel, as on the board
 constexpr int kStackPool = 40;
 constexpr float kStackScrollSeconds = 0.35f;
-// The flash on a layer just revealed, over every layer.
+// Over every layer of a burger of any length.
+constexpr int kOverLayersDepth = 2000;
+// The flash on a layer just revealed.
 constexpr Vec2 kLayerFlashSize{110.0f, 20.0f};
+// The mark on the order's next layer: a bright frame around its picture
+// that breathes.
+constexpr float kNextMarkPadding = 2.5f;  // in the column's units
+constexpr float kNextMarkSeconds = 0.45f;
+constexpr float kNextMarkDim = 0.45f;
+// The column's layers drop the last bit onto the stack.
+constexpr float kDropHeight = 14.0f;
 
-// The large tile with the next layer, and the board: tile 0 anchors it and
-// Initialize_Tiles lays out the rest.
+// The large tile with the next layer.
 struct TileLook {
     float frame;
     float pictureScale;
 };
-constexpr Vec2 kNextAt{0.0f, -72.0f};
-constexpr Vec2 kNextCaptionAt{-150.0f, 0.0f};
-constexpr TileLook kMatchTileLook{144.0f, 7.0f};
-constexpr int kBoardTiles = 16;
-constexpr Vec2 kBoardOrigin{-150.0f, -186.0f};
-constexpr TileLook kBoardTileLook{96.0f, 5.0f};
+constexpr Vec2 kNextAt{0.0f, kRowY};
+constexpr TileLook kMatchTileLook{168.0f, 8.5f};
+// Level with the captions of the shortest frames.
+constexpr Vec2 kNextCaptionAt{0.0f, kMatchTileLook.frame * 0.5f + 24.0f};
 constexpr Vec2 kTileFoodAt{0.0f, kPixel / 2};
-// The glow over a board that comes in new.
+// A tile pops when it is tapped right, the large tile when it changes.
+constexpr float kTilePop = 1.2f;
+constexpr float kTilePopSeconds = 0.24f;
+
+// The board: 4 x 4 tiles TILE_SPACING apart in its own units, scaled so a
+// tile is 150 canvas units and the board spans 90 % of the width. Tile 0
+// anchors it and Initialize_Tiles lays out the rest.
+constexpr int kBoardTiles = 16;
+constexpr float kBoardScale = 1.65f;
+constexpr Vec2 kBoardAt{0.0f, 58.0f};  // the first row's middle
+constexpr Vec2 kBoardOrigin{-1.5f * TILE_SPACING, 0.0f};
+constexpr TileLook kBoardTileLook{91.0f, 4.75f};
+static_assert(kBoardAt.y - 3.0f * TILE_SPACING * kBoardScale - kBoardTileLook.frame * kBoardScale * 0.5f >=
+                  -engine::kCanvasSize.y * 0.5f + 100.0f + 24.0f,
+              "the lowest row keeps 24 units clear of the advert banner");
+// The glow over a tile that comes in new.
 constexpr Vec2 kTileRefreshSize{26.0f * kPixel, 26.0f * kPixel};
 constexpr float kTileRefreshSeconds = 0.4f;
 constexpr float kTileRefreshFrom = 0.8f;
 constexpr float kTileRefreshTo = 1.25f;
-// The tutorial hand bobbing over the tile to tap.
-constexpr Vec2 kHandSize{16.0f * kPixel, 19.0f * kPixel};
-constexpr Vec2 kHandPivot{0.45f, 0.95f};
+// The tutorial hand bobs over the tile to tap, pointing down at it so it
+// stays on the board above the banner, over the tiles.
+constexpr Vec2 kHandSize{16.0f * 3.25f, 19.0f * 3.25f};
+constexpr Vec2 kHandPivot{0.45f, 0.05f};  // the fingertip
+constexpr float kHandTurn = -30.0f;       // coming from the upper right
 constexpr float kHandBobSeconds = 0.45f;
 
-// Effects: the burst on a tapped tile, the red wash of a miss.
-constexpr Vec2 kTouchSize{120.0f, 120.0f};
+// Effects: the burst on a tapped tile, the time it won rising from it, the
+// red wash of a miss.
+constexpr Vec2 kTouchSize{220.0f, 220.0f};
 constexpr float kTouchSeconds = 0.3f;
 constexpr float kTouchFrom = 0.6f;
 constexpr float kTouchTo = 1.4f;
+constexpr Vec2 kTimeGainSize{168.0f, 60.0f};
+constexpr Vec2 kTimeGainTextAt{0.0f, kPixel / 2};
+constexpr float kTimeGainSeconds = 0.7f;
+constexpr float kTimeGainFadeAfter = 0.4f;
+constexpr float kTimeGainPopFrom = 0.6f;
 constexpr float kMissAlpha = 0.35f;
 constexpr float kMissPunch = 1.06f;
 
 // Signs over the field: a banner rises in for a paid or finished burger, the
 // time-out slams in, the next burger's number or the custom burger's title
-// drops in from above.
+// drops in from above. The ribbon is deepened so its captions read.
+constexpr Color kBannerTint{0.72f, 0.72f, 0.72f, 1.0f};
 constexpr float kSignSeconds = 0.35f;
 constexpr Vec2 kBannerSize{420.0f, 96.0f};
 constexpr float kBannerY = 120.0f;
@@ -138,7 +177,8 @@ constexpr Vec2 kMyBurgerTitleSize{520.0f, 110.0f};
 constexpr float kMyBurgerPopFrom = 0.3f;
 
 // The cleared game: a banner with its message and, two seconds on, the
-// button that leaves; then Resume alone, and the closing curtain.
+// button that leaves; the panel to resume on after a paid continue; the
+// closing curtain.
 constexpr float kClearY = 120.0f;
 constexpr float kClearFromY = 60.0f;
 constexpr float kClearSeconds = 0.4f;
@@ -147,6 +187,11 @@ constexpr Vec2 kLeaveAt{0.0f, -160.0f};
 constexpr Vec2 kClearBannerSize{560.0f, 130.0f};
 constexpr Vec2 kClearTitleAt{0.0f, kPixel / 2};
 constexpr Vec2 kClearMessageAt{0.0f, -70.0f};
+constexpr Vec2 kResumeAt{0.0f, -300.0f};  // over the lower board, under the thumb
+constexpr Vec2 kResumeFrameSize{520.0f, 300.0f};
+constexpr Vec2 kResumeTitleAt{0.0f, 60.0f};
+constexpr Vec2 kResumeTitleSize{460.0f, 80.0f};
+constexpr Vec2 kResumeButtonAt{0.0f, -62.0f};
 constexpr float kClosingAlpha = 0.8f;
 constexpr float kClosingSeconds = 0.3f;
 
@@ -159,17 +204,32 @@ engine::TweenPosition& AddRise(engine::Node& node, float seconds, engine::EaseCu
     return rise;
 }
 
+// A scale from `from` back to 1, overshooting a little: a pop.
+engine::TweenScale& AddPop(engine::Node& node, float seconds, float from) {
+    auto& pop = AddStoppedTween<engine::TweenScale>(node, seconds, &engine::ease::OutBack);
+    pop.from = {from, from};
+    pop.to = {1.0f, 1.0f};
+    return pop;
+}
+
+// The ribbon of a banner, deepened.
+engine::Sprite& AddRibbon(engine::Node& node, Vec2 size, int depth) {
+    engine::Sprite& ribbon = AddSliced(node, ui_sprites::kBanner, size, depth);
+    ribbon.color = kBannerTint;
+    return ribbon;
+}
+
 // A banner across the field on a panel of its own, hidden until shown.
 engine::Node& AddBanner(engine::Node& parent, const std::string& name, Vec2 at, Vec2 size, int depth) {
     engine::Node& banner = AddNode(parent, name, at);
     AddPanel(banner, depth);
-    AddSliced(banner, ui_sprites::kBanner, size, 0);
+    AddRibbon(banner, size, 0);
     banner.SetActive(false);
     return banner;
 }
 
 void BuildTimeBar(engine::Node& hud, Scene_Play& play) {
-    engine::Node& bar = AddNode(hud, "TimeBar", {0.0f, kTimeBarY});
+    engine::Node& bar = AddNode(hud, "TimeBar", kTimeBarAt);
     AddSliced(bar, ui_sprites::kTimeBarFrame, kTimeBarSize, 1);
     auto& flash = AddStoppedTween<engine::TweenColor>(bar, Scene_Play::CAUTION_SECONDS);
     flash.from = Color{};
@@ -194,14 +254,13 @@ void BuildHud(engine::Node& view, Scene_Play& play) {
     engine::Node& hud = AddNode(view, "Hud", {});
     BuildTimeBar(hud, play);
 
-    play._stage =
-        &AlignLeft(AddLocalizedText(hud, "Stage", text_keys::kPlayStage, {kStageX, kHudY}, kFont, kInk, 2));
-    engine::Label& count =
-        AlignLeft(AddText(hud, "StageCount", {kStageCountX, kHudY}, kFont, palette::kToasted, 2));
+    // The intro centres the word and the number on the line's middle.
+    engine::Node& line = AddNode(hud, "StageLine", {0.0f, kCaptionY});
+    play._stage = &AlignLeft(AddLocalizedText(line, "Stage", text_keys::kPlayStage, {}, kFont, kInk, 2));
+    engine::Label& count = AlignLeft(AddText(line, "StageCount", {}, kFont, palette::kPatty, 2));
     count.SetText("1");
     play._stageCount = &count;
-    engine::Label& cooking =
-        AddLocalizedText(hud, "Cooking", text_keys::kPlayCooking, {0.0f, kHudY}, kFont, kInk, 2);
+    engine::Label& cooking = AddLocalizedText(line, "Cooking", text_keys::kPlayCooking, {}, kFont, kInk, 2);
     cooking.GetNode().SetActive(false);
     play._cooking = &cooking.GetNode();
 
@@ -209,18 +268,33 @@ void BuildHud(engine::Node& view, Scene_Play& play) {
         .onClick.Add(Callback::Of<&Scene_Play::OnClick_Pause>(&play));
 }
 
-// One stack view in its frame, clipped to the frame's inside.
-BurgerStack& BuildStack(engine::Node& view, const std::string& name, float x, std::string_view captionKey) {
-    engine::Node& holder = AddNode(view, name, {x, 0.0f});
-    AddSliced(AddNode(holder, "Frame", {0.0f, kStackFrameY}), ui_sprites::kPanelInner, kStackFrameSize, 1);
-    AddLocalizedText(holder, "Caption", captionKey,
-                     {0.0f, kStackFrameY + kStackFrameSize.y * 0.5f + kStackCaptionAbove}, kFont, kInk, 2);
+// The order's mark on its next layer, over every layer.
+void BuildNextMark(engine::Node& burger, BurgerStack& stack) {
+    engine::Node& mark = AddNode(burger, "NextMark", {});
+    engine::Sprite& frame = AddSliced(mark, ui_sprites::kNextLayerMark, {}, kOverLayersDepth);
+    frame.pixelSize = kPixel / kStackScale;  // the skin's pixel on the canvas
+    auto& breathe = AddStoppedTween<engine::TweenColor>(mark, kNextMarkSeconds, &engine::ease::InOutQuad);
+    breathe.from = Color{};
+    breathe.to = Color{}.WithAlpha(kNextMarkDim);
+    breathe.style = engine::Tweener::Style::PingPong;
+    breathe.PlayForward();
+    mark.SetActive(false);
+    stack._nextMark = &frame;
+    stack.nextMarkPadding = kNextMarkPadding;
+}
 
-    engine::Node& clip = AddNode(holder, "Clip", {0.0f, kStackY});
-    const float bottom = kStackFrameY - kStackFrameSize.y * 0.5f + kStackClipInset - kStackY;
-    AddPanel(clip, kFieldDepth + 1).clip =
-        engine::Rect{-kStackFrameSize.x * 0.5f + kStackClipInset, bottom,
-                     kStackFrameSize.x - 2.0f * kStackClipInset, kStackFrameSize.y - 2.0f * kStackClipInset};
+// One stack view in its frame, clipped to the frame's inside; the frame
+// takes the height of each burger.
+BurgerStack& BuildStack(engine::Node& view, const std::string& name, float x, std::string_view captionKey,
+                        bool isOrder) {
+    engine::Node& holder = AddNode(view, name, {x, 0.0f});
+    auto& panel = holder.AddComponent<StackPanel>();
+    panel._frame = &AddSliced(AddNode(holder, "Frame", {}), ui_sprites::kPanelInner,
+                              {kStackFrameWidth, kStackFrameWidth}, 1);
+    panel._caption = &AddLocalizedText(holder, "Caption", captionKey, {}, kFont, kInk, 2).GetNode();
+
+    engine::Node& clip = AddNode(holder, "Clip", {});
+    panel._window = &AddPanel(clip, kFieldDepth + 1);
 
     engine::Node& stackNode = AddNode(clip, "Stack", {});
     stackNode.scale = {kStackScale, kStackScale};
@@ -233,7 +307,24 @@ BurgerStack& BuildStack(engine::Node& view, const std::string& name, float x, st
         stack._stack.emplace_back(&slot.AddComponent<engine::Sprite>());
         slot.SetActive(false);
     }
-    stack._effect = &AddLayerFlash(burger, kLayerFlashSize, kStackPool + 10);
+    stack._effect = &AddLayerFlash(burger, kLayerFlashSize, kOverLayersDepth + 1);
+    if (isOrder) {
+        BuildNextMark(burger, stack);
+    } else {
+        auto& drop = burger.AddComponent<LayerDrop>();
+        drop.fallHeight = kDropHeight;
+        stack._drop = &drop;
+    }
+
+    panel._stack = &stack;
+    panel.centreY = kRowY;
+    panel.border = kStackBorder;
+    panel.scale = kStackScale;
+    panel.captionAbove = kStackCaptionAbove;
+    // Until the first burger: the room a tall one takes.
+    const StackColumn column{BurgerStack::COLUMN};
+    panel.Fit(column.FirstY(BurgerStack::COLUMN.REAL_MAX_PIXEL_VIEW),
+              BurgerStack::COLUMN.REAL_MAX_PIXEL_VIEW);
     return stack;
 }
 
@@ -250,15 +341,19 @@ UI_Tile& BuildTile(engine::Node& parent, const std::string& name, Vec2 at, const
     tile._sprite = &AddNode(node, "Food", kTileFoodAt).AddComponent<engine::Sprite>();
     tile._sprite->depth = 3;
     tile.pictureScale = look.pictureScale;
+    AddPop(node, kTilePopSeconds, kTilePop);
     return tile;
 }
 
-void BuildBoard(engine::Node& view, Scene_Play& play) {
+void BuildNext(engine::Node& view, Scene_Play& play) {
     engine::Node& next = AddNode(view, "Next", kNextAt);
     AddLocalizedText(next, "Caption", text_keys::kPlayNext, kNextCaptionAt, kFont, kInk, 2);
     play._matchTile = &BuildTile(next, "MatchTile", {}, kMatchTileLook, false);
+}
 
-    engine::Node& board = AddNode(view, "Board", {});
+void BuildBoard(engine::Node& view, Scene_Play& play) {
+    engine::Node& board = AddNode(view, "Board", kBoardAt);
+    board.scale = {kBoardScale, kBoardScale};
     for (int k = 0; k < kBoardTiles; ++k) {
         const Vec2 at = k == 0 ? kBoardOrigin : Vec2{};
         play._tiles.emplace_back(&BuildTile(board, "Tile" + std::to_string(k), at, kBoardTileLook, true));
@@ -276,7 +371,10 @@ void BuildBoard(engine::Node& view, Scene_Play& play) {
     play._tileEffect = &refresh;
 
     engine::Node& hand = AddNode(board, "TutoHand", {});
-    AddPicture(hand, ui_sprites::kTutorialHand, kHandSize, 8).pivot = kHandPivot;
+    engine::Sprite& glove = AddPicture(hand, ui_sprites::kTutorialHand, kHandSize, 8);
+    glove.flipY = true;
+    glove.pivot = kHandPivot;
+    hand.rotation = kHandTurn;
     auto& bob = AddStoppedTween<engine::TweenPosition>(hand, kHandBobSeconds, &engine::ease::InOutQuad);
     bob.style = engine::Tweener::Style::PingPong;
     hand.SetActive(false);
@@ -290,6 +388,20 @@ void BuildEffects(engine::Node& view, Scene_Play& play) {
     AddBurst(touch, kTouchSeconds, {kTouchFrom, kTouchFrom}, {kTouchTo, kTouchTo});
     touch.SetActive(false);
     play._touchEffect = &touch;
+
+    // The time a right tap won, on a piece of the time bar, rising off the tile.
+    engine::Node& gain = AddNode(view, "TimeGain", {});
+    AddPanel(gain, kSignDepth + 1);
+    AddSliced(gain, ui_sprites::kTimeBarFrame, kTimeGainSize, 0);
+    AddText(gain, "Text", kTimeGainTextAt, kFont, palette::kLettuce, 1);
+    auto& rise = AddStoppedTween<engine::TweenPosition>(gain, kTimeGainSeconds, &engine::ease::OutQuad);
+    auto& fade = AddStoppedTween<engine::TweenAlpha>(gain, kTimeGainSeconds - kTimeGainFadeAfter);
+    fade.delay = kTimeGainFadeAfter;
+    fade.from = 1.0f;
+    fade.to = 0.0f;
+    AddPop(gain, kTilePopSeconds, kTimeGainPopFrom);
+    gain.SetActive(false);
+    play._timeGain = &rise;
 
     engine::Node& miss = AddNode(view, "MissEffect", {});
     AddPanel(miss, kSignDepth);
@@ -305,16 +417,16 @@ void BuildEffects(engine::Node& view, Scene_Play& play) {
 }
 
 void BuildBanners(engine::Node& view, Scene_Play& play) {
-    engine::Node& coin = AddBanner(view, "GetCoin", {0.0f, kBannerY}, kBannerSize, kSignDepth + 1);
-    AddText(coin, "Text", kCoinTextAt, kFont, kInk, 2).SetText("coin");
+    engine::Node& coin = AddBanner(view, "GetCoin", {0.0f, kBannerY}, kBannerSize, kSignDepth + 2);
+    AddText(coin, "Text", kCoinTextAt, kFont, palette::kHighlight, 2).SetText("coin");
     AddPicture(AddNode(coin, "Coin", kCoinAt), ui_sprites::kCoin, kCoinSize, 2);
     play._getCoin = &AddRise(coin, kSignSeconds, &engine::ease::OutBack, kBannerRiseFrom, kBannerY);
 
-    engine::Node& ok = AddBanner(view, "Ok", {0.0f, kBannerY}, kBannerSize, kSignDepth + 1);
-    AddLocalizedText(ok, "Text", text_keys::kPlayComplete, kBannerTextAt, kFont, kInk, 2);
+    engine::Node& ok = AddBanner(view, "Ok", {0.0f, kBannerY}, kBannerSize, kSignDepth + 2);
+    AddLocalizedText(ok, "Text", text_keys::kPlayComplete, kBannerTextAt, kFont, palette::kHighlight, 2);
     play._ok = &AddRise(ok, kSignSeconds, &engine::ease::OutBack, kBannerRiseFrom, kBannerY);
 
-    engine::Node& timeout = AddBanner(view, "TimeOut", kTimeOutAt, kTimeOutSize, kSignDepth + 2);
+    engine::Node& timeout = AddBanner(view, "TimeOut", kTimeOutAt, kTimeOutSize, kSignDepth + 3);
     AddLocalizedText(timeout, "Text", text_keys::kPlayTimeOut, kBannerTextAt, kFontLarge, palette::kHighlight,
                      2);
     auto& slam = AddStoppedTween<engine::TweenScale>(timeout, kTimeOutSeconds, &engine::ease::OutBack);
@@ -325,15 +437,14 @@ void BuildBanners(engine::Node& view, Scene_Play& play) {
 
 void BuildStartSigns(engine::Node& view, Scene_Play& play) {
     engine::Node& number = AddNode(view, "StartStackScore", {0.0f, kStartY});
-    AddPanel(number, kSignDepth + 1);
+    AddPanel(number, kSignDepth + 2);
     engine::Label& big = number.AddComponent<engine::Label>();
     big.SetFontSize(kFontLarge);
     big.color = palette::kHighlight;
     big.depth = 1;
     big.alignment = engine::Label::Align::Center;
     big.SetText("1");
-    AddSliced(AddNode(number, "Back", kNumberBackAt), ui_sprites::kBanner, kNumberBackSize, 0).pixelSize =
-        kPixel / 2;
+    AddRibbon(AddNode(number, "Back", kNumberBackAt), kNumberBackSize, 0).pixelSize = kPixel / 2;
     auto& grow = AddStoppedTween<engine::TweenScale>(number, kSignSeconds, &engine::ease::OutBack);
     grow.from = {kNumberScaleFrom, kNumberScaleFrom};
     grow.to = {kNumberScaleTo, kNumberScaleTo};
@@ -342,8 +453,9 @@ void BuildStartSigns(engine::Node& view, Scene_Play& play) {
     play._startStackScore = &big;
 
     engine::Node& myBurger =
-        AddBanner(view, "StartMyBurger", {0.0f, kStartY}, kMyBurgerTitleSize, kSignDepth + 1);
-    AddLocalizedText(myBurger, "Text", text_keys::kPlayStartMyBurger, kBannerTextAt, kFont, kInk, 2);
+        AddBanner(view, "StartMyBurger", {0.0f, kStartY}, kMyBurgerTitleSize, kSignDepth + 2);
+    AddLocalizedText(myBurger, "Text", text_keys::kPlayStartMyBurger, kBannerTextAt, kFont,
+                     palette::kHighlight, 2);
     auto& pop = AddStoppedTween<engine::TweenScale>(myBurger, kSignSeconds, &engine::ease::OutBack);
     pop.from = {kMyBurgerPopFrom, kMyBurgerPopFrom};
     AddRise(myBurger, kSignSeconds, &engine::ease::OutQuad, kStartFromY, kStartY);
@@ -357,9 +469,8 @@ void BuildGameClear(engine::Node& root, Scene_Play& play) {
     AddDialogButton(clear, "LeaveButton", kLeaveAt, ButtonLook::Primary, text_keys::kPlayTapToContinue, 3)
         .onClick.Add(Callback::Of<&Scene_Play::OnGameClear>(&play));
     AddVeil(clear, 0).GetNode().position = {0.0f, -kClearY, 0.0f};  // over the whole canvas
-    AddSliced(AddNode(clear, "Banner", {}), ui_sprites::kBanner, kClearBannerSize, 1);
-    AddLocalizedText(clear, "Title", text_keys::kPlayGameClear, kClearTitleAt, kFontLarge, palette::kToasted,
-                     2);
+    AddRibbon(AddNode(clear, "Banner", {}), kClearBannerSize, 1);
+    AddLocalizedText(clear, "Title", text_keys::kPlayGameClear, kClearTitleAt, kFontLarge, palette::kCoin, 2);
     AddLocalizedText(clear, "Message", text_keys::kPlayGameClearMessage, kClearMessageAt, kFont,
                      palette::kCream, 2);
     auto& pop = AddStoppedTween<engine::TweenScale>(clear, kClearSeconds, &engine::ease::OutBack);
@@ -369,16 +480,26 @@ void BuildGameClear(engine::Node& root, Scene_Play& play) {
     play._gameClear = &clear;
 }
 
-void BuildOverlays(engine::Node& root, Scene_Play& play) {
-    BuildGameClear(root, play);
-
+// After a paid continue: the refilled time said on a panel of its own, low
+// on the board, so the full time bar, the order, the next layer and the
+// board's upper rows stay in sight under the veil.
+void BuildResume(engine::Node& root, Scene_Play& play) {
     engine::Node& restart = AddNode(root, "Restart", {});
     AddPanel(restart, kOverlayDepth);
     AddVeil(restart, 0);
-    AddDialogButton(restart, "ResumeButton", {}, ButtonLook::Primary, text_keys::kPlayResume, 2)
+    AddFrame(restart, kResumeAt, kResumeFrameSize, 1);
+    AddLocalizedBoxText(restart, "Title", text_keys::kPlayRefilled, kResumeAt + kResumeTitleAt,
+                        kResumeTitleSize, 2);
+    AddDialogButton(restart, "ResumeButton", kResumeAt + kResumeButtonAt, ButtonLook::Primary,
+                    text_keys::kPlayResume, 2)
         .onClick.Add(Callback::Of<&Scene_Play::OnClick_Restart>(&play));
     restart.SetActive(false);
     play._uiRestart = &restart;
+}
+
+void BuildOverlays(engine::Node& root, Scene_Play& play) {
+    BuildGameClear(root, play);
+    BuildResume(root, play);
 
     play._uiContinue = &ContinuePauseLayout::BuildContinue(root, kOverlayDepth + 1).GetNode();
     UI_Pause& pause = ContinuePauseLayout::BuildPause(root, kOverlayDepth + 2);
@@ -409,8 +530,9 @@ void Scene_Play::BuildScene(engine::Scene& scene) {
     view.AddComponent<ShakeView>();
     AddPlain(AddNode(view, "Background", {}), kBackgroundSize, palette::kCream, -10);
     BuildHud(view, play);
-    play._completeStack = &BuildStack(view, "Order", -kStackX, text_keys::kPlayOrder);
-    play._nowStack = &BuildStack(view, "Building", kStackX, text_keys::kPlayCooking);
+    play._completeStack = &BuildStack(view, "Order", -kStackX, text_keys::kPlayOrder, true);
+    play._nowStack = &BuildStack(view, "Building", kStackX, text_keys::kPlayCooking, false);
+    BuildNext(view, play);
     BuildBoard(view, play);
     BuildEffects(view, play);
     BuildBanners(view, play);

@@ -284,6 +284,7 @@ TEST(LocalizationTable, PatternsTakeExactlyTheArgumentsTheGameFillsIn) {
         {keys::kFoodBookFound, {"7", "16"}},
         {keys::kAdsRewardIn, {"4"}},
         {keys::kSettingsVersion, {"0.1.0"}},
+        {keys::kPlayTimeGain, {"1.5"}},
     };
     std::map<std::string_view, const PatternCase*> byKey;
     for (const PatternCase& pattern : patterns) byKey[pattern.key] = &pattern;

@@ -101,6 +101,18 @@ std::vector<Sprite> PaintUiEffects() {
         p.HLine(28, 7, 2, palette::kHighlight);
         sprites.push_back(Sprite{std::string(ui::kEffectLanding), std::move(dust), {0.5f, 0.25f}, {}});
     }
+    {
+        // The mark on the order's next layer: a coin-gold frame, dark on both
+        // edges so it shows on any ingredient, open inside (9-slice).
+        Image mark(12, 12);
+        Painter p(mark);
+        p.RoundRect(1, 1, 10, 10, 2, palette::kCoin);
+        p.Erase(3, 3, 6, 6);
+        p.HLine(3, 1, 6, palette::kHighlight);
+        p.Outline(palette::kOutline);
+        sprites.push_back(
+            Sprite{std::string(ui::kNextLayerMark), std::move(mark), {0.5f, 0.5f}, {4, 4, 4, 4}});
+    }
     sprites.push_back(Centred(ui::kFlash, RadialGlow(32, palette::kHighlight)));
     sprites.push_back(Centred(ui::kWhite, Image(4, 4, palette::kHighlight)));
     {

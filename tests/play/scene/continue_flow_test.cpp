@@ -1,6 +1,8 @@
 // The continue offer seen from the play scene: a time-out, a video that
 // pays, and the game waiting on the resume button before anything runs.
 
+#include "engine/node.hpp"
+#include "engine/ui/widget.hpp"
 #include "flow/flow_fixture.hpp"
 #include "flow/gm.hpp"
 #include "play/play_model.hpp"
@@ -72,6 +74,29 @@ TEST_F(ContinueFlowTest, APaidContinueFillsTheBarAndWaitsForTheResumeButton) {
     EXPECT_EQ(Play().playScore(), playScore);  // the same burger goes on
     H().StepSeconds(1.0f);
     EXPECT_LT(Play().TimeFraction(), 1.0f);
+}
+
+TEST_F(ContinueFlowTest, ThePlayResumesFromAPanelOfItsOwnThatLeavesTheNextLayerInSight) {
+    doubles.primary->Script().finishShowsAtOnce = true;
+    TimeOutToTheOffer();
+    H().Tap(kWatch);
+    H().StepSeconds(0.5f);
+    ASSERT_TRUE(Shown(kResume));
+    const auto rect = [this](std::string_view path) {
+        engine::Vec2 corners[4];
+        H().Node(path).GetComponent<engine::Widget>()->WorldCorners(corners);
+        return engine::BoundsOf(corners);
+    };
+    const engine::Rect panel = rect("Play/PlayRoot/Restart/Frame");
+    const engine::Rect button = rect(kResume);
+    EXPECT_TRUE(panel.Contains({button.x, button.y}) &&
+                panel.Contains({button.x + button.w, button.y + button.h}));
+    EXPECT_TRUE(Shown("Play/PlayRoot/Restart/Title"));
+    for (const char* kept : {"Play/PlayRoot/View/Next/MatchTile", "Play/PlayRoot/View/Hud/TimeBar"}) {
+        const engine::Rect other = rect(kept);
+        const bool apart = other.y >= panel.y + panel.h || other.y + other.h <= panel.y;
+        EXPECT_TRUE(apart) << kept;
+    }
 }
 
 TEST_F(ContinueFlowTest, ADeclinedOfferClosesTheGameWithTheUnfinishedBurgerUncounted) {
