@@ -147,7 +147,7 @@ constexpr Vec2 kTimeGainSize{168.0f, 60.0f};
 constexpr Vec2 kTimeGainTextAt{0.0f, kPixel / 2};
 constexpr float kTimeGainSeconds = 0.7f;
 constexpr float kTimeGainFadeAfter = 0.4f;
-constexpr float kTimeGainPopFrom = 0.6f;
+constexpr float kTimeGainPopFrom = 1.3f;  // punched large: its text never drawn below its size
 constexpr float kMissAlpha = 0.35f;
 constexpr float kMissPunch = 1.06f;
 
@@ -204,9 +204,10 @@ engine::TweenPosition& AddRise(engine::Node& node, float seconds, engine::EaseCu
     return rise;
 }
 
-// A scale from `from` back to 1, overshooting a little: a pop.
-engine::TweenScale& AddPop(engine::Node& node, float seconds, float from) {
-    auto& pop = AddStoppedTween<engine::TweenScale>(node, seconds, &engine::ease::OutBack);
+// A scale from `from` back to 1, overshooting a little by default: a pop.
+engine::TweenScale& AddPop(engine::Node& node, float seconds, float from,
+                           engine::EaseCurve curve = &engine::ease::OutBack) {
+    auto& pop = AddStoppedTween<engine::TweenScale>(node, seconds, curve);
     pop.from = {from, from};
     pop.to = {1.0f, 1.0f};
     return pop;
@@ -399,7 +400,7 @@ void BuildEffects(engine::Node& view, Scene_Play& play) {
     fade.delay = kTimeGainFadeAfter;
     fade.from = 1.0f;
     fade.to = 0.0f;
-    AddPop(gain, kTilePopSeconds, kTimeGainPopFrom);
+    AddPop(gain, kTilePopSeconds, kTimeGainPopFrom, &engine::ease::OutQuad);  // no dip below 1
     gain.SetActive(false);
     play._timeGain = &rise;
 

@@ -28,9 +28,9 @@ public:
     engine::Ref<engine::Sprite> _frame;
     engine::Ref<engine::Panel> _window;  // clips the column; its node places it
     engine::Ref<engine::Node> _caption;
-    float centreY = 0.0f;    // of the frame, in the holder's units
-    float border = 0.0f;     // the frame's rim, inside which the window sits
-    float scale = 1.0f;      // the column's units to the holder's
+    float centreY = 0.0f;  // of the frame, in the holder's units
+    float border = 0.0f;   // the frame's rim, inside which the window sits
+    float scale = 1.0f;    // the column's units to the holder's
     float captionAbove = 0.0f;
     // Rows shown below the bottom layer and above the rows the burger is
     // laid out for (the top bun's dome).

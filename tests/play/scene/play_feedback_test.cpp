@@ -25,7 +25,9 @@ protected:
     engine::Node& Gain() { return Play()._timeGain->GetNode(); }
     std::string GainText() { return Gain().Children().front()->GetComponent<engine::Label>()->Text(); }
     float GainAlpha() { return Gain().GetComponent<engine::Panel>()->alpha; }
-    engine::Node& BuildingLayer(int k) { return Play()._nowStack->_stack[static_cast<std::size_t>(k)]->GetNode(); }
+    engine::Node& BuildingLayer(int k) {
+        return Play()._nowStack->_stack[static_cast<std::size_t>(k)]->GetNode();
+    }
 };
 
 TEST_F(PlayFeedbackTest, ARightTapPopsItsTileAndShowsTheTimeItWonRising) {
@@ -38,12 +40,16 @@ TEST_F(PlayFeedbackTest, ARightTapPopsItsTileAndShowsTheTimeItWonRising) {
     EXPECT_GT(tile.scale.x, 1.05f);
     ASSERT_TRUE(Gain().ActiveSelf());
     const std::string seconds = fmt::format("{:.1f}", Tables().GetMatchPlusTime(1));
-    EXPECT_EQ(GainText(), H().World().GetServices().GetLocalization().Format(text_keys::kPlayTimeGain, seconds));
+    EXPECT_EQ(GainText(),
+              H().World().GetServices().GetLocalization().Format(text_keys::kPlayTimeGain, seconds));
     const float startY = Gain().WorldPosition().y;
     EXPECT_NEAR(Gain().WorldPosition().x, tile.WorldPosition().x, 1.0f);
     EXPECT_NEAR(startY, tile.WorldPosition().y, 20.0f);
 
-    H().StepSeconds(0.3f);
+    for (int frame = 0; frame < 18; ++frame) {
+        EXPECT_GE(Gain().scale.x, 1.0f) << "its text is never drawn smaller than its size";
+        H().StepFrames(1);
+    }
     EXPECT_NEAR(tile.scale.x, 1.0f, 1e-3f);
     EXPECT_GT(Gain().WorldPosition().y, startY + Scene_Play::TIME_GAIN_RISE * 0.5f);
     EXPECT_GT(GainAlpha(), 0.9f);

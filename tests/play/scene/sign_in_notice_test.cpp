@@ -65,7 +65,8 @@ protected:
 TEST_F(SignInNoticeTest, TheNoticeStaysBelowTheLobbyCoinsAndTheGameTopStrip) {
     ASSERT_TRUE(Toast().ActiveSelf());
     const engine::Node& coins = *Scene_Main::instance()->_coin->GetNode().Parent();
-    EXPECT_FALSE(Overlap(ToastRect(), WorldRect(*coins.GetComponent<engine::Sprite>()))) << "the coin counter";
+    EXPECT_FALSE(Overlap(ToastRect(), WorldRect(*coins.GetComponent<engine::Sprite>())))
+        << "the coin counter";
 
     GM::instance()->mode = PlayMode::Play;
     Flow().LoadMenu(SceneName::Play);
