@@ -52,8 +52,7 @@
     X(kMenuLeaderboard, "Menu_Leaderboard", Button)                                                     \
     X(kMenuAchievements, "Menu_Achievements", Button)                                                   \
     X(kMenuSettings, "Menu_Settings", Button)                                                           \
-    /* Match play. Play_Stage is the word in front of the burger number; where it ends in a full-width  \
-     * character (Korean, Japanese) it ends in a space, which the 4-unit gap alone does not show. */    \
+    /* Match play. Play_Stage is the word in front of the burger number. */                             \
     X(kPlayStage, "Play_Stage", Text)                                                                   \
     X(kPlayCooking, "Play_Cooking", Text)                                                               \
     X(kPlayStartMyBurger, "Play_StartMyBurger", Text)                                                   \

@@ -41,7 +41,9 @@ namespace bunstack {
 namespace {
 
 constexpr engine::Color kWhite{};
-constexpr float kStageGap = 4.0f;
+// A space of the line's font between the burger word and its number: a
+// full-width last character (Korean, Japanese) fills its cell to the edge.
+constexpr float kStageGap = 16.0f;
 
 // Counts a running miss flash for as long as its sequence lives.
 class MissFlashCount {
@@ -245,7 +247,7 @@ engine::Sequence Scene_Play::Play_Start_Sequence() {
         count.SetText(std::to_string(playScore()));
         stage.SizeToText();
         count.SizeToText();
-        const float x = (-stage.width - count.width) * 0.5f;
+        const float x = -(stage.width + kStageGap + count.width) * 0.5f;
         stage.GetNode().position.x = x;
         count.GetNode().position.x = x + stage.width + kStageGap;
         stage.GetNode().SetActive(true);

@@ -1,13 +1,11 @@
 // The play screen's layout held to what a hand needs: tiles about 150
-// units across a board of about 90 % of the width, stack frames that show
-// the whole burger they hold and no more than it needs, the mark on the
-// order's next layer, and the resume button on a panel of its own.
+// units across a board of about 90 % of the width, clear of the advert
+// banner with the tutorial hand in sight, stack frames that show the whole
+// burger they hold and no more than it needs, the mark on the order's next
+// layer, and the burger number a space apart from its word.
 
-#include "core/text_keys.hpp"
-#include "engine/localization.hpp"
 #include "engine/localization_language.hpp"
 #include "engine/node.hpp"
-#include "engine/services.hpp"
 #include "engine/tween/tween_position.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/layout_builders.hpp"
@@ -146,19 +144,23 @@ TEST_F(PlayLayoutTest, TheOrderMarksTheLayerThatComesNext) {
     EXPECT_FALSE(mark.GetNode().ActiveSelf()) << "the burger is done";
 }
 
-TEST_F(PlayLayoutTest, TheBurgerNumberStandsApartFromItsWordInEveryLanguage) {
+// The burger word and its number in each language, as the intro lays them
+// out: a full-width last character fills its cell, so the gap must be laid.
+class BurgerNumberTest : public PlaySceneTest, public ::testing::WithParamInterface<engine::Language> {
+protected:
+    BurgerNumberTest() { settings.language = GetParam(); }
+};
+
+TEST_P(BurgerNumberTest, TheNumberStandsASpaceApartFromItsWord) {
     PastIntro();
-    engine::Localization& table = H().World().GetServices().GetLocalization();
-    for (const engine::Language language : engine::kLanguages) {
-        table.SetLanguage(language);
-        const std::string word = table.Get(text_keys::kPlayStage);
-        ASSERT_FALSE(word.empty());
-        // A full-width last character fills its cell: only a space keeps the
-        // number off it. A Latin letter leaves room in its own cell.
-        const unsigned char last = static_cast<unsigned char>(word.back());
-        EXPECT_TRUE(last == ' ' || last < 0x80) << engine::LanguageName(language) << ": \"" << word << "\"";
-    }
+    const engine::Rect word = WorldRect(*Play()._stage);
+    const engine::Rect number = WorldRect(*Play()._stageCount);
+    EXPECT_GE(number.x - (word.x + word.w), 12.0f) << Play()._stage->Text() << Play()._stageCount->Text();
+    EXPECT_NEAR(word.x + number.x + number.w, 0.0f, 1.0f) << "the line is centred";
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, BurgerNumberTest, ::testing::ValuesIn(engine::kLanguages),
+                         [](const auto& info) { return std::string(engine::LanguageName(info.param)); });
 
 }  // namespace
 }  // namespace bunstack::play_test
