@@ -1,5 +1,6 @@
 // Pictures of the play scene in every language: an early burger, a miss, the
-// pause panel, a tall burger while its stack scrolls, and the continue offer.
+// pause panel, a tall burger while its stack scrolls, the continue offer and
+// the resume panel after a paid continue.
 
 #include "engine/node.hpp"
 #include "flow/gm.hpp"
@@ -7,6 +8,7 @@
 #include "play/play_model.hpp"
 #include "play/scene_play.hpp"
 #include "play/tile.hpp"
+#include "play/ui_continue.hpp"
 #include "play/ui_tile.hpp"
 #include "support/screenshot_test.hpp"
 
@@ -83,6 +85,12 @@ TEST_P(PlayScreenshots, ATallBurgerScrollsAndATimeOutOffersAContinue) {
     Seconds(0.6f);
     ASSERT_TRUE(Play()._uiContinue->ActiveInHierarchy());
     Shoot("play_continue");
+
+    // The video paid: the bar is full and the game waits on Resume.
+    Play()._uiContinue->GetComponent<UI_Continue>()->AdsResultTrueCallback();
+    Seconds(0.5f);
+    ASSERT_TRUE(Play()._uiRestart->ActiveInHierarchy());
+    Shoot("play_resume");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PlayScreenshots, ::testing::ValuesIn(test::kEveryLanguage),
