@@ -32,6 +32,11 @@ struct Tile {
     }
 };
 
+// No tint for the argument 0, a blue see-through one otherwise.
+Tint TintOf(const benchmark::State& state) {
+    return state.range(0) != 0 ? Tint{200, 200, 255, 200} : Tint{};
+}
+
 void BM_FillCanvas(benchmark::State& state) {
     Canvas canvas;
     const Tint tint{255, 241, 214, static_cast<std::uint32_t>(state.range(0))};
@@ -47,8 +52,7 @@ BENCHMARK(BM_FillCanvas)->Arg(255)->Arg(128);
 void BM_BlitTiles(benchmark::State& state) {
     Canvas canvas;
     Tile tile;
-    const bool tinted = state.range(0) != 0;
-    const Tint tint = tinted ? Tint{200, 200, 255, 200} : Tint{};
+    const Tint tint = TintOf(state);
     const int src[4] = {0, 0, 16, 16};
     for (auto _ : state) {
         for (int i = 0; i < 64; ++i) {
@@ -66,8 +70,7 @@ BENCHMARK(BM_BlitTiles)->Arg(0)->Arg(1);
 void BM_MapTurned(benchmark::State& state) {
     Canvas canvas;
     Tile tile;
-    const bool tinted = state.range(0) != 0;
-    const Tint tint = tinted ? Tint{200, 200, 255, 200} : Tint{};
+    const Tint tint = TintOf(state);
     const Vec2 corners[4] = {{300, 700}, {420, 640}, {480, 760}, {360, 820}};
     constexpr int kCovered = 120 * 120 + 60 * 60;  // the parallelogram's area
     for (auto _ : state) {

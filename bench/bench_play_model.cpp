@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -17,6 +18,26 @@ using namespace bunstack;
 
 constexpr FoodCounts kContent{12, 12, 16, 12, 16, 12};
 constexpr int kTiles = 16;
+
+// A play model with its own seeded draw, in a game at the benchmark's score.
+struct ModelGame {
+    explicit ModelGame(const benchmark::State& state) : score(static_cast<int>(state.range(0))) {}
+
+    // The order of the burger the score has reached.
+    void MakeOrder() {
+        int playScore = score - 1;
+        model.Create_Play_Burger(PlayMode::Play, playScore);
+    }
+    // Its order and its board, as the play scene asks for them per burger.
+    void NewBurger() {
+        MakeOrder();
+        model.Set_PlayTiles();
+    }
+
+    int score;
+    std::unique_ptr<engine::Random> random = engine::MakeSeededRandom(1);
+    PlayModel model{*random, kTiles, kContent};
+};
 
 void BM_Order(benchmark::State& state) {
     const int score = static_cast<int>(state.range(0));
@@ -43,39 +64,29 @@ void BM_Plan(benchmark::State& state) {
 }
 
 void BM_Board(benchmark::State& state) {
-    const int score = static_cast<int>(state.range(0));
-    auto random = engine::MakeSeededRandom(1);
-    PlayModel model(*random, kTiles, kContent);
-    int playScore = score - 1;
-    model.Create_Play_Burger(PlayMode::Play, playScore);
+    ModelGame game(state);
+    game.MakeOrder();
     for (auto _ : state) {
-        model.Set_PlayTiles();
-        benchmark::DoNotOptimize(model.tiles().data());
+        game.model.Set_PlayTiles();
+        benchmark::DoNotOptimize(game.model.tiles().data());
     }
 }
 
 // Order, plan and board together, as the play scene asks for them per burger.
 void BM_NewBurger(benchmark::State& state) {
-    const int score = static_cast<int>(state.range(0));
-    auto random = engine::MakeSeededRandom(1);
-    PlayModel model(*random, kTiles, kContent);
+    ModelGame game(state);
     for (auto _ : state) {
-        int playScore = score - 1;
-        model.Create_Play_Burger(PlayMode::Play, playScore);
-        model.Set_PlayTiles();
-        benchmark::DoNotOptimize(model.tiles().data());
+        game.NewBurger();
+        benchmark::DoNotOptimize(game.model.tiles().data());
     }
 }
 
 // Every tap of a whole burger on its planned tile, with the refresh after each.
 void BM_PlayBurger(benchmark::State& state) {
-    const int score = static_cast<int>(state.range(0));
-    auto random = engine::MakeSeededRandom(1);
-    PlayModel model(*random, kTiles, kContent);
+    ModelGame game(state);
+    PlayModel& model = game.model;
     for (auto _ : state) {
-        int playScore = score - 1;
-        model.Create_Play_Burger(PlayMode::Play, playScore);
-        model.Set_PlayTiles();
+        game.NewBurger();
         for (int cur = 0;; ++cur) {
             const int tile = model.matchTileIndex();
             benchmark::DoNotOptimize(model.IsMatchTile(tile));

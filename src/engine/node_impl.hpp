@@ -3,6 +3,7 @@
 // Template bodies of engine/node.hpp.
 
 #include "engine/component.hpp"
+#include "engine/component_search.hpp"
 
 namespace engine {
 
@@ -25,20 +26,12 @@ T* Node::GetComponent() const {
 
 template <typename T>
 T* Node::GetComponentInChildren(bool includeInactive) const {
-    T* found = nullptr;
-    VisitComponents(includeInactive, [&found](Component& component) {
-        found = dynamic_cast<T*>(&component);
-        return found == nullptr;
-    });
-    return found;
+    return FirstComponentIn<T>(*this, includeInactive);
 }
 
 template <typename T>
 void Node::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
-    VisitComponents(includeInactive, [&out](Component& component) {
-        if (auto* match = dynamic_cast<T*>(&component)) out.push_back(match);
-        return true;
-    });
+    AppendComponentsIn<T>(*this, includeInactive, out);
 }
 
 }  // namespace engine

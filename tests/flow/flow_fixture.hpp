@@ -96,6 +96,14 @@ protected:
         return *harness;
     }
 
+    // A new harness whose game `registerScenes` registers; the one before and
+    // its registrations are gone. Booting it is the caller's.
+    void StartHarness(const test::Harness::SceneRegistration& registerScenes) {
+        harness.reset();
+        InstanceRegistry::ResetAll();
+        harness = std::make_unique<test::Harness>(registerScenes, settings);
+    }
+
     // Boot scene, then the frames the boot loader and the lobby need.
     void BootGame() {
         H().Boot();

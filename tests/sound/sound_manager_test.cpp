@@ -26,11 +26,6 @@ SoundScene::Files AllSounds() {
 
 class SoundManagerTest : public ::testing::Test {
 protected:
-    // Boots and lets the four effects load.
-    void BootLoaded() {
-        scene.Boot();
-        scene.StepFrames(SoundScene::FRAMES_TO_LOAD_EFFECTS);
-    }
     SoundManager& Manager() const { return scene.Manager(); }
     engine::ClipId MusicClip() const { return scene.Backend().LoadClip(scene.StreamingDir() / "BGM.wav"); }
     const platform::SoundPool& Pool() const { return *scene.AndroidPlayer().Pool(); }
@@ -209,7 +204,7 @@ TEST_F(SoundManagerTest, MusicFromARequestWaitsForTheSwitchWhenMusicIsOff) {
 
 TEST_F(SoundManagerTest, EffectsOffDoNothingAndLeaveTheMusicAlone) {
     scene.Prefs().SetInt("Effect", -1);
-    BootLoaded();
+    scene.BootLoaded();
     Manager().CreatBgm(MusicClip(), 0.5f);
 
     Manager().Play(EFFECT_ID::BOOM);
@@ -232,7 +227,7 @@ TEST_F(SoundManagerTest, EffectsOffDoNothingAndLeaveTheMusicAlone) {
 }
 
 TEST_F(SoundManagerTest, EffectsPlayAtTheEffectVolumeEvenAtZero) {
-    BootLoaded();
+    scene.BootLoaded();
     Manager().Play(EFFECT_ID::OK);
     const auto loud = Pool().Stream(scene.AndroidPlayer().LastStreamID());
     ASSERT_TRUE(loud);
@@ -248,7 +243,7 @@ TEST_F(SoundManagerTest, EffectsPlayAtTheEffectVolumeEvenAtZero) {
 }
 
 TEST_F(SoundManagerTest, PauseResumeAndStopReachTheLatestEffect) {
-    BootLoaded();
+    scene.BootLoaded();
     Manager().Play(EFFECT_ID::MATCH_TILE);
     const engine::VoiceId voice = Pool().Stream(scene.AndroidPlayer().LastStreamID())->voice;
     Manager().Pause(EFFECT_ID::BUTTON_CLICK);
@@ -277,7 +272,7 @@ TEST_F(SoundManagerTest, SoundSwitchSetsBothChannels) {
 }
 
 TEST_F(SoundManagerTest, InstanceFindsTheManagerThatSurvivesSceneChanges) {
-    BootLoaded();
+    scene.BootLoaded();
     SoundManager* manager = SoundManager::instance();
     ASSERT_EQ(manager, &Manager());
     EXPECT_TRUE(manager->GetNode().GetScene()->IsPersistent());

@@ -63,8 +63,7 @@ TEST(SoundPlayerForAndroidTest, LoadsTheFourEffectsOneAFrameInAscendingOrder) {
 
 TEST(SoundPlayerForAndroidTest, TheGamesOwnSoundsAllLoad) {
     SoundScene scene;
-    scene.Boot();
-    scene.StepFrames(SoundScene::FRAMES_TO_LOAD_EFFECTS);
+    scene.BootLoaded();
     EXPECT_EQ(PooledFiles(scene.AndroidPlayer()),
               (std::vector<std::string>{"BUTTON_CLICK.wav", "BOOM.wav", "MATCH_TILE.wav", "OK.wav"}));
 }
@@ -132,8 +131,7 @@ TEST(SoundPlayerForAndroidTest, AMissingEffectEndsTheLoadNamingTheMp3PathAndTheE
 
 TEST(SoundPlayerForAndroidTest, PlaysOnceAtTheVolumeOnBothSidesWithPriorityOneAndRateOne) {
     SoundScene scene{ALL_WAV};
-    scene.Boot();
-    scene.StepFrames(SoundScene::FRAMES_TO_LOAD_EFFECTS);
+    scene.BootLoaded();
     SoundPlayerForAndroid& player = scene.AndroidPlayer();
     player.PlaySound(EFFECT_ID::MATCH_TILE, 0.7f);
 
@@ -152,8 +150,7 @@ TEST(SoundPlayerForAndroidTest, PlaysOnceAtTheVolumeOnBothSidesWithPriorityOneAn
 
 TEST(SoundPlayerForAndroidTest, StopPauseAndResumeActOnTheLastStreamOnly) {
     SoundScene scene{ALL_WAV};
-    scene.Boot();
-    scene.StepFrames(SoundScene::FRAMES_TO_LOAD_EFFECTS);
+    scene.BootLoaded();
     SoundPlayerForAndroid& player = scene.AndroidPlayer();
     const platform::SoundPool& pool = *player.Pool();
 
@@ -189,8 +186,7 @@ TEST(SoundPlayerForAndroidTest, APlayBeforeTheEffectLoadedPlaysNothing) {
 
 TEST(SoundPlayerForAndroidTest, DestroyingItEmptiesAndReleasesThePool) {
     SoundScene scene{ALL_WAV};
-    scene.Boot();
-    scene.StepFrames(SoundScene::FRAMES_TO_LOAD_EFFECTS);
+    scene.BootLoaded();
     SoundPlayerForAndroid& player = scene.AndroidPlayer();
     player.PlaySound(EFFECT_ID::BOOM, 1.0f);
     const int clipsWithPool = scene.Backend().LoadedClips();

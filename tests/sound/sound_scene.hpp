@@ -46,6 +46,11 @@ public:
 
     // Runs the first frame: the manager has started and asked for its first file.
     void Boot() { mHarness->Boot(BOOT); }
+    // Boots and lets the effects load.
+    void BootLoaded() {
+        Boot();
+        StepFrames(FRAMES_TO_LOAD_EFFECTS);
+    }
     void StepFrames(int frames = 1) { mHarness->StepFrames(frames); }
 
     Harness& H() const { return *mHarness; }

@@ -176,28 +176,31 @@ void Heel(Painter& p, const BunLook& look, int x, int width, int y, int rows, Co
     }
 }
 
+// The usual bun: a crown standing on row 10 over its heel.
+void CrownOnHeel(Painter& p, const BunLook& look, float rx, float top, int heelX, int heelWidth,
+                 int heelRows) {
+    Crown(p, 8.0f, rx, top, 10.0f, look.crust);
+    Heel(p, look, heelX, heelWidth, 10, heelRows, look.crumb);
+}
+
 void PaintTileBody(Painter& p, const BunLook& look) {
     const Color c = look.crust;
     switch (look.shape) {
         case Shape::Dome:
-            Crown(p, 8.0f, 6.6f, 3.5f, 10.0f, c);
-            Heel(p, look, 2, 12, 10, 4, look.crumb);
+            CrownOnHeel(p, look, 6.6f, 3.5f, 2, 12, 4);
             break;
         case Shape::Tall:
-            Crown(p, 8.0f, 7.6f, 0.5f, 10.0f, c);
-            Heel(p, look, 2, 12, 10, 3, look.crumb);
+            CrownOnHeel(p, look, 7.6f, 0.5f, 2, 12, 3);
             break;
         case Shape::Pillow:
             p.RoundRect(2, 1, 12, 10, 5, c);
             Heel(p, look, 2, 12, 10, 3, look.crumb);
             break;
         case Shape::Small:
-            Crown(p, 8.0f, 5.2f, 4.5f, 10.0f, c);
-            Heel(p, look, 4, 8, 10, 3, look.crumb);
+            CrownOnHeel(p, look, 5.2f, 4.5f, 4, 8, 3);
             break;
         case Shape::Flat:
-            Crown(p, 8.0f, 7.1f, 5.5f, 10.0f, c);
-            Heel(p, look, 1, 14, 10, 4, look.crumb);
+            CrownOnHeel(p, look, 7.1f, 5.5f, 1, 14, 4);
             break;
         case Shape::Loaf:
             p.RoundRect(1, 2, 14, 9, 5, c);
@@ -224,12 +227,10 @@ void PaintTileBody(Painter& p, const BunLook& look) {
             }
             break;
         case Shape::Glowing:
-            Crown(p, 8.0f, 5.6f, 4.5f, 10.0f, c);
-            Heel(p, look, 3, 10, 10, 3, look.crumb);
+            CrownOnHeel(p, look, 5.6f, 4.5f, 3, 10, 3);
             break;
         case Shape::Glazed: {
-            Crown(p, 8.0f, 6.8f, 2.5f, 10.0f, c);
-            Heel(p, look, 3, 10, 10, 3, look.crumb);
+            CrownOnHeel(p, look, 6.8f, 2.5f, 3, 10, 3);
             // Honey poured over the crown: a wavy edge, and a drip down each side.
             constexpr std::array<int, 16> kDepth = {0, 4, 3, 2, 3, 5, 3, 2, 2, 4, 6, 4, 2, 3, 4, 0};
             for (int x = 1; x < 15; ++x) {
@@ -246,8 +247,7 @@ void PaintTileBody(Painter& p, const BunLook& look) {
             break;
         }
         case Shape::Crowned:
-            Crown(p, 8.0f, 6.6f, 6.0f, 10.0f, c);
-            Heel(p, look, 2, 12, 10, 4, look.crumb);
+            CrownOnHeel(p, look, 6.6f, 6.0f, 2, 12, 4);
             p.Polygon({{3.5f, 6.5f},
                        {3.5f, 1.0f},
                        {6.0f, 4.0f},
@@ -373,9 +373,7 @@ StackPicture PaintTopBun(int index) {
             Twinkle(p, 16, extra + 2);
             break;
         case Shape::Open:
-            for (int x = 3; x < kStackWidth - 3; x += 4) {
-                p.Dot(x, height - 2, kToastFace.Darker(0.3f));
-            }
+            DotRow(p, kStackWidth, 3, 4, height - 2, kToastFace.Darker(0.3f));
             break;
         default:
             break;
@@ -394,9 +392,7 @@ StackPicture PaintBottomBun(int index) {
     const Color face = look.shape == Shape::Open ? kToastFace : look.crumb;
     p.HLine(2, 0, kStackWidth - 4, face);
     if (look.shape == Shape::Open) {
-        for (int x = 3; x < kStackWidth - 3; x += 4) {
-            p.Dot(x, 0, kToastFace.Darker(0.3f));
-        }
+        DotRow(p, kStackWidth, 3, 4, 0, kToastFace.Darker(0.3f));
     }
     if (look.shape == Shape::Glazed) {
         p.HLine(5, 0, 4, kHoney);

@@ -386,28 +386,19 @@ StackPicture PaintMeatStack(int index) {
             p.HLine(w - 7, 0, 5, look.mark);
             break;
         case Kind::MarbledSlab:
-            for (int x = 3; x < w - 3; x += 4) {
-                p.Dot(x, 1, look.mark);
-                p.Dot(x + 1, 0, look.mark);
-            }
+            SlantedPairs(p, w, 1, 0, look.mark);
             break;
         case Kind::GildedPatty:
-            for (int x = 3; x < w - 3; x += 3) {
-                p.Dot(x, 0, palette::kCoin);
-            }
+            DotRow(p, w, 3, 3, 0, palette::kCoin);
             break;
         case Kind::ButterPatty:
             p.HLine(w / 2 - 2, 0, 4, look.mark);
             break;
         case Kind::FlamingPatty:
-            for (int x = 3; x < w - 3; x += 5) {
-                p.Dot(x, 0, look.mark);
-            }
+            DotRow(p, w, 3, 5, 0, look.mark);
             break;
         case Kind::CrispyPatty:
-            for (int x = 2; x < w - 2; x += 3) {
-                p.Dot(x, 1, look.mark);
-            }
+            DotRow(p, w, 2, 3, 1, look.mark);
             break;
         case Kind::Fillet:
         case Kind::ThinPatty:
@@ -415,10 +406,7 @@ StackPicture PaintMeatStack(int index) {
         case Kind::Patty:
         case Kind::ThickPatty:
         case Kind::TopPatty:
-            for (int x = 3; x < w - 3; x += 4) {
-                p.Dot(x, 0, look.mark);
-                p.Dot(x + 1, 1, look.mark);
-            }
+            SlantedPairs(p, w, 0, 1, look.mark);
             break;
         case Kind::Bacon:
         case Kind::Brisket:

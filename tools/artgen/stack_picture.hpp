@@ -55,6 +55,36 @@ inline void RareSparkles(Image& tile) {
     }
 }
 
+// Dots of c along row y of a side view `width` wide, every `step` texels from
+// `margin` in at the left to `margin` in at the right.
+inline void DotRow(Painter& p, int width, int margin, int step, int y, Color c) {
+    for (int x = margin; x < width - margin; x += step) {
+        p.Dot(x, y, c);
+    }
+}
+
+// Slanting pairs of c along a side view `width` wide, every four texels and
+// three in from either end: a dot in row y0 and the next texel on in row y1.
+inline void SlantedPairs(Painter& p, int width, int y0, int y1, Color c) {
+    for (int x = 3; x < width - 3; x += 4) {
+        p.Dot(x, y0, c);
+        p.Dot(x + 1, y1, c);
+    }
+}
+
+// A side view `width` by `height`: the layer's shapes, the ink outline along
+// their edges (open at the top, where the next layer sits), then the details
+// painted over it.
+template <typename Body, typename Details>
+StackPicture PaintOutlinedSide(int width, int height, int rowsBelow, Body&& body, Details&& details) {
+    StackPicture picture{Image(width, height), rowsBelow};
+    Painter p(picture.image);
+    body(p);
+    p.EdgeOutline(palette::kOutline, false);
+    details(p);
+    return picture;
+}
+
 // A 16 x 16 tile picture: the subject's shapes, the ink outline round them, the
 // details painted inside it, and sparkles when the ingredient is of the rarest band.
 template <typename Body, typename Details>

@@ -94,46 +94,54 @@ const VegLook& Look(int index) {
 constexpr std::array<Color, 5> kRainbow = {palette::kTomato, Color::Hex(0xF7913A), palette::kCheese,
                                            palette::kLettuce, palette::kOnion};
 
+// `count` pieces of `piece` texels side by side, `step` apart, in a side view
+// `width` wide: each rounded off at the top and `bottomInset` texels in at the
+// bottom, where it shows `bottom`. detail(x0) marks the piece starting at x0.
+template <typename Detail>
+StackPicture PiecesSide(int width, const VegLook& look, int count, int step, int bottomInset, Color bottom,
+                        Detail&& detail) {
+    const int piece = look.pieceWidth;
+    return PaintOutlinedSide(
+        width, 3, 0,
+        [&](Painter& p) {
+            for (int i = 0; i < count; ++i) {
+                const int x0 = i * step;
+                p.HLine(x0 + 1, 0, piece - 2, look.main);
+                p.HLine(x0, 1, piece, look.main);
+                p.HLine(x0 + bottomInset, 2, piece - 2 * bottomInset, bottom);
+            }
+        },
+        [&](Painter& p) {
+            for (int i = 0; i < count; ++i) detail(p, i * step);
+        });
+}
+
 // Row 0 is the top; the picture's last row is its outline line.
 StackPicture SideView(const VegLook& look, int index) {
+    const int piece = look.pieceWidth;
     switch (look.side) {
         case Side::Leaf: {
             const int w = 26;
-            Image image(w, 4);
-            Painter p(image);
-            for (int x = 2; x < w - 2; ++x) {
-                if (x % 5 != 0) {
-                    p.Dot(x, 0, look.inner);
-                }
-            }
-            p.HLine(0, 1, w, look.main);
-            p.HLine(0, 2, w, look.main);
-            for (int x = 0; x < w; ++x) {
-                if (x % 4 == 1 || x % 4 == 2) {
-                    p.Dot(x, 3, look.main);
-                }
-            }
-            p.EdgeOutline(palette::kOutline, false);
-            for (int x = 3; x < w - 3; x += 4) {
-                p.Dot(x, 1, look.inner);
-                p.Dot(x + 1, 2, look.inner);
-            }
-            return {image, 1};
+            return PaintOutlinedSide(
+                w, 4, 1,
+                [&](Painter& p) {
+                    for (int x = 2; x < w - 2; ++x) {
+                        if (x % 5 != 0) {
+                            p.Dot(x, 0, look.inner);
+                        }
+                    }
+                    p.HLine(0, 1, w, look.main);
+                    p.HLine(0, 2, w, look.main);
+                    for (int x = 0; x < w; ++x) {
+                        if (x % 4 == 1 || x % 4 == 2) {
+                            p.Dot(x, 3, look.main);
+                        }
+                    }
+                },
+                [&](Painter& p) { SlantedPairs(p, w, 1, 2, look.inner); });
         }
-        case Side::Slices: {
-            const int piece = look.pieceWidth;
-            const int w = piece * 2 + 2;
-            Image image(w, 3);
-            Painter p(image);
-            for (int s = 0; s < 2; ++s) {
-                const int x0 = s * (piece + 2);
-                p.HLine(x0 + 1, 0, piece - 2, look.main);
-                p.HLine(x0, 1, piece, look.main);
-                p.HLine(x0 + 1, 2, piece - 2, look.main);
-            }
-            p.EdgeOutline(palette::kOutline, false);
-            for (int s = 0; s < 2; ++s) {
-                const int x0 = s * (piece + 2);
+        case Side::Slices:
+            return PiecesSide(piece * 2 + 2, look, 2, piece + 2, 1, look.main, [&](Painter& p, int x0) {
                 if (look.tile == Tile::Strips || look.tile == Tile::Dried) {
                     // Glossy skin with charred or wrinkled spots.
                     p.HLine(x0 + 2, 0, 3, look.inner);
@@ -144,26 +152,13 @@ StackPicture SideView(const VegLook& look, int index) {
                     p.Dot(x0 + 3, 1, look.accent);
                     p.Dot(x0 + piece - 4, 1, look.accent);
                 }
-            }
-            return {image, 0};
-        }
+            });
         case Side::Rings:
         case Side::Discs: {
-            const int piece = look.pieceWidth;
             const int count = look.side == Side::Discs ? 4 : (piece == 6 ? 4 : 3);
             const int step = look.side == Side::Discs ? piece + 1 : piece - 1;
             const int w = step * (count - 1) + piece;
-            Image image(w + (w % 2), 3);
-            Painter p(image);
-            for (int r = 0; r < count; ++r) {
-                const int x0 = r * step;
-                p.HLine(x0 + 1, 0, piece - 2, look.main);
-                p.HLine(x0, 1, piece, look.main);
-                p.HLine(x0 + 1, 2, piece - 2, look.main);
-            }
-            p.EdgeOutline(palette::kOutline, false);
-            for (int r = 0; r < count; ++r) {
-                const int x0 = r * step;
+            return PiecesSide(w + (w % 2), look, count, step, 1, look.main, [&](Painter& p, int x0) {
                 if (look.side == Side::Rings) {
                     p.Dot(x0, 1, look.main.Darker(0.2f));
                     p.HLine(x0 + 1, 1, piece - 2, look.inner);
@@ -172,97 +167,84 @@ StackPicture SideView(const VegLook& look, int index) {
                     p.Dot(x0 + piece / 2, 1, look.inner);
                     p.Dot(x0 + 1, 0, look.accent);
                 }
-            }
-            return {image, 0};
+            });
         }
         case Side::Strands: {
             const int w = 24;
-            Image image(w, 3);
-            Painter p(image);
-            for (int x = 1; x < w - 1; ++x) {
-                if ((x * 7) % 5 < 3) {
-                    p.Dot(x, 0, (x / 2) % 2 == 0 ? look.inner : look.main);
-                }
-                p.Dot(x, 1, (x / 3) % 2 == 0 ? look.main : look.inner);
-                p.Dot(x, 2, look.main);
-            }
-            p.Dot(0, 1, look.main);
-            p.Dot(w - 1, 1, look.main);
-            p.EdgeOutline(palette::kOutline, false);
-            for (int x = 2; x < w - 2; x += 5) {
-                p.Dot(x, 1, look.accent);
-            }
-            return {image, 0};
+            return PaintOutlinedSide(
+                w, 3, 0,
+                [&](Painter& p) {
+                    for (int x = 1; x < w - 1; ++x) {
+                        if ((x * 7) % 5 < 3) {
+                            p.Dot(x, 0, (x / 2) % 2 == 0 ? look.inner : look.main);
+                        }
+                        p.Dot(x, 1, (x / 3) % 2 == 0 ? look.main : look.inner);
+                        p.Dot(x, 2, look.main);
+                    }
+                    p.Dot(0, 1, look.main);
+                    p.Dot(w - 1, 1, look.main);
+                },
+                [&](Painter& p) { DotRow(p, w, 2, 5, 1, look.accent); });
         }
         case Side::Caps: {
-            const int piece = look.pieceWidth;
             const int w = piece * 3 + 2;
-            Image image(w + (w % 2), 3);
-            Painter p(image);
-            for (int c = 0; c < 3; ++c) {
-                const int x0 = c * (piece + 1);
-                p.HLine(x0 + 1, 0, piece - 2, look.main);
-                p.HLine(x0, 1, piece, look.main);
-                p.HLine(x0 + 2, 2, piece - 4, look.inner);
-            }
-            p.EdgeOutline(palette::kOutline, false);
-            for (int c = 0; c < 3; ++c) {
-                const int x0 = c * (piece + 1);
+            return PiecesSide(w + (w % 2), look, 3, piece + 1, 2, look.inner, [&](Painter& p, int x0) {
                 p.HLine(x0 + 1, 1, piece - 2, look.inner);
                 p.Dot(x0 + 2, 0, look.main.Lighter(0.3f));
-            }
-            return {image, 0};
+            });
         }
         case Side::Fan: {
             const int w = 24;
-            Image image(w, 3);
-            Painter p(image);
-            p.HLine(1, 0, w - 2, look.inner);
-            p.HLine(0, 1, w, look.main);
-            p.HLine(1, 2, w - 2, look.accent);
-            p.EdgeOutline(palette::kOutline, false);
-            for (int x = look.pieceWidth; x < w - 1; x += look.pieceWidth) {
-                p.Dot(x, 0, look.accent);
-                p.Dot(x, 1, look.accent);
-            }
-            return {image, 0};
+            return PaintOutlinedSide(
+                w, 3, 0,
+                [&](Painter& p) {
+                    p.HLine(1, 0, w - 2, look.inner);
+                    p.HLine(0, 1, w, look.main);
+                    p.HLine(1, 2, w - 2, look.accent);
+                },
+                [&](Painter& p) {
+                    for (int x = piece; x < w - 1; x += piece) {
+                        p.Dot(x, 0, look.accent);
+                        p.Dot(x, 1, look.accent);
+                    }
+                });
         }
         case Side::Leaves: {
             const int w = 24;
-            Image image(w, 3);
-            Painter p(image);
-            for (int x = 0; x < w; ++x) {
-                if (x % 3 != 1) {
-                    p.Dot(x, 0, look.inner);
-                }
-            }
-            p.HLine(0, 1, w, look.main);
-            p.HLine(1, 2, w - 2, look.main);
-            p.EdgeOutline(palette::kOutline, false);
-            for (int x = 2; x < w - 2; x += 4) {
-                p.Dot(x, 1, look.inner);
-            }
-            return {image, 0};
+            return PaintOutlinedSide(
+                w, 3, 0,
+                [&](Painter& p) {
+                    for (int x = 0; x < w; ++x) {
+                        if (x % 3 != 1) {
+                            p.Dot(x, 0, look.inner);
+                        }
+                    }
+                    p.HLine(0, 1, w, look.main);
+                    p.HLine(1, 2, w - 2, look.main);
+                },
+                [&](Painter& p) { DotRow(p, w, 2, 4, 1, look.inner); });
         }
         case Side::Mix: {
             const int w = 24;
-            Image image(w, 3);
-            Painter p(image);
-            for (int x = 0; x < w; ++x) {
-                const Color c = kRainbow[static_cast<std::size_t>((x / 5) % kRainbow.size())];
-                if (x > 0 && x < w - 1 && x % 5 != 4) {
-                    p.Dot(x, 0, c.Lighter(0.25f));
-                }
-                p.Dot(x, 1, c);
-                if (x > 0 && x < w - 1) {
-                    p.Dot(x, 2, c);
-                }
-            }
-            p.EdgeOutline(palette::kOutline, false);
-            for (int x = 4; x < w - 2; x += 6) {
-                p.Dot(x, 0, palette::kCoin);
-            }
-            return {image, 0};
+            return PaintOutlinedSide(
+                w, 3, 0,
+                [&](Painter& p) {
+                    for (int x = 0; x < w; ++x) {
+                        const Color c = kRainbow[static_cast<std::size_t>((x / 5) % kRainbow.size())];
+                        if (x > 0 && x < w - 1 && x % 5 != 4) {
+                            p.Dot(x, 0, c.Lighter(0.25f));
+                        }
+                        p.Dot(x, 1, c);
+                        if (x > 0 && x < w - 1) {
+                            p.Dot(x, 2, c);
+                        }
+                    }
+                },
+                [&](Painter& p) {
+                    for (int x = 4; x < w - 2; x += 6) {
+                        p.Dot(x, 0, palette::kCoin);
+                    }
+                });
         }
     }
     throw std::logic_error("vegetable side view for index " + std::to_string(index));

@@ -38,8 +38,7 @@ inline void RegisterRosterGame(engine::SceneCatalog& catalog, game_over_test::Do
 class CharacterTest : public flow_test::FlowTest {
 protected:
     void SetUp() override {
-        harness = std::make_unique<test::Harness>(
-            [this](engine::SceneCatalog& catalog) { RegisterRosterGame(catalog, doubles); }, settings);
+        StartHarness([this](engine::SceneCatalog& catalog) { RegisterRosterGame(catalog, doubles); });
         BootPastLoading();
     }
 

@@ -52,7 +52,7 @@ inline void RegisterListGame(engine::SceneCatalog& catalog) {
 class ListTest : public flow_test::FlowTest {
 protected:
     void SetUp() override {
-        harness = std::make_unique<test::Harness>(RegisterListGame, settings);
+        StartHarness(RegisterListGame);
         BootPastLoading();
         ASSERT_NE(Scene_Main::instance(), nullptr);
         User().SetBestScore(HardData::unlockMyBurgerScore);

@@ -11,6 +11,7 @@
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "list_fixture.hpp"
+#include "menus/lobby/lobby_screenshot_fixture.hpp"
 #include "menus/scene_main.hpp"
 #include "menus/ui_menu.hpp"
 #include "support/screenshot_test.hpp"
@@ -26,12 +27,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using ListScreenshots = test::ScreenshotTest;
+using ListScreenshots = lobby_test::LobbyScreenshotTest;
 
 TEST_P(ListScreenshots, TheSavedBurgerListIsDrawn) {
-    BootToLobby();
-    Scene_Main* lobby = Scene_Main::instance();
-    ASSERT_NE(lobby, nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenLobby());
     UserData& user = *UserData::instance();
     user.SetBestScore(HardData::unlockMyBurgerScore);
 

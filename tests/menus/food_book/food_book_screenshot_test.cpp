@@ -7,7 +7,7 @@
 #include "engine/node.hpp"
 #include "engine/world.hpp"
 #include "menus/info_tile.hpp"
-#include "menus/scene_main.hpp"
+#include "menus/lobby/lobby_screenshot_fixture.hpp"
 #include "menus/ui_food_book.hpp"
 #include "menus/ui_menu.hpp"
 #include "support/screenshot_test.hpp"
@@ -19,22 +19,17 @@
 namespace bunstack {
 namespace {
 
-using FoodBookScreenshots = test::ScreenshotTest;
+using FoodBookScreenshots = lobby_test::LobbyScreenshotTest;
 
 TEST_P(FoodBookScreenshots, TheBookAndAnIngredientsInformationAreDrawn) {
-    BootToLobby();
-    Scene_Main* lobby = Scene_Main::instance();
-    ASSERT_NE(lobby, nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenLobby());
 
     // A few patties met, one of them opened already.
     UserData& user = *UserData::instance();
     for (int index : {0, 1, 2, 5, 9}) user.Unlock_FoodBook(FOOD_TYPE::Meat, index);
     user.Clicked_FoodBook(FOOD_TYPE::Meat, 1);
 
-    lobby->OnClick_Menu();
-    Frames(1);
-    lobby->Menu().OnClick_FoodBook();
-    Frames(2);
+    OpenFromMenu(&UI_Menu::OnClick_FoodBook);
     engine::Node* book = runtime->GetWorld().FindNode("Lobby/Screen/FoodBook");
     ASSERT_NE(book, nullptr);
     UI_FoodBook& controller = *book->GetComponent<UI_FoodBook>();

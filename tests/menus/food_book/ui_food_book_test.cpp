@@ -18,15 +18,10 @@ namespace {
 
 constexpr const char* kBook = "Lobby/Screen/FoodBook";
 constexpr const char* kInfo = "Lobby/Screen/FoodBook/TileInfo";
-constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 class FoodBookTest : public LobbyTest {
 protected:
-    void OpenBook() {
-        H().Tap(kMenuButton);
-        H().Tap(std::string(kMenu) + "/FoodBookButton");
-        ASSERT_TRUE(Shown(kBook));
-    }
+    void OpenBook() { OpenFromMenu("FoodBookButton", kBook); }
     void CloseBook() { H().Tap(std::string(kBook) + "/CloseButton"); }
 
     UI_FoodBook& Book() { return *H().Node(kBook).GetComponent<UI_FoodBook>(); }

@@ -4,6 +4,7 @@
 #include "data/user_data.hpp"
 #include "engine/backend/null/null_audio_backend.hpp"
 #include "engine/localization.hpp"
+#include "engine/math.hpp"
 #include "engine/node.hpp"
 #include "engine/services.hpp"
 #include "flow/flow_fixture.hpp"
@@ -30,6 +31,9 @@ inline constexpr const char* kLock = "Lobby/Screen/MyBurgerButton/LockIcon";
 inline constexpr const char* kMenu = "Lobby/Screen/Menu";
 inline constexpr const char* kGuide = "Lobby/Screen/UnlockGuide";
 
+// A button's or an icon's colour when nothing tints it.
+inline constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+
 // The game with the lobby, stand-ins for the screens it opens, and game
 // services the test answers at once.
 inline void RegisterLobbyGame(engine::SceneCatalog& catalog, platform::ScriptedGameServices*& services) {
@@ -46,10 +50,21 @@ inline void RegisterLobbyGame(engine::SceneCatalog& catalog, platform::ScriptedG
 class LobbyTest : public flow_test::FlowTest {
 protected:
     void SetUp() override {
-        harness = std::make_unique<test::Harness>(
-            [this](engine::SceneCatalog& catalog) { RegisterLobbyGame(catalog, services); }, settings);
+        StartLobbyGame();
         BootPastLoading();
         ASSERT_NE(Lobby(), nullptr);
+    }
+
+    // Opens a panel with a button of the lobby's menu, as the player does.
+    void OpenFromMenu(std::string_view button, std::string_view panel) {
+        H().Tap(kMenuButton);
+        H().Tap(std::string(kMenu) + "/" + std::string(button));
+        ASSERT_TRUE(Shown(panel));
+    }
+
+    // A new harness with the lobby's game, not booted yet.
+    void StartLobbyGame() {
+        StartHarness([this](engine::SceneCatalog& catalog) { RegisterLobbyGame(catalog, services); });
     }
 
     Scene_Main* Lobby() { return Scene_Main::instance(); }

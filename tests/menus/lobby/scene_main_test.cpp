@@ -195,10 +195,7 @@ TEST_F(LobbyTest, TheLobbyReopenedOverItselfComesBackWhole) {
 }
 
 TEST_F(LobbyTest, TheLobbyOpenedWithoutTheBootSceneStartsOverFromIt) {
-    harness.reset();
-    InstanceRegistry::ResetAll();
-    harness = std::make_unique<test::Harness>(
-        [this](engine::SceneCatalog& catalog) { RegisterLobbyGame(catalog, services); }, settings);
+    StartLobbyGame();
     H().Boot(CatalogNameOf(SceneName::Main));
     H().StepFrames(4);
     EXPECT_TRUE(IsLoaded(GameScenes::MAIN));

@@ -5,7 +5,7 @@
 #include "engine/localization_language.hpp"
 #include "engine/node.hpp"
 #include "engine/world.hpp"
-#include "menus/scene_main.hpp"
+#include "menus/lobby/lobby_screenshot_fixture.hpp"
 #include "menus/ui_menu.hpp"
 #include "sound/sound_manager.hpp"
 #include "support/screenshot_test.hpp"
@@ -17,21 +17,16 @@
 namespace bunstack {
 namespace {
 
-using SettingScreenshots = test::ScreenshotTest;
+using SettingScreenshots = lobby_test::LobbyScreenshotTest;
 
 TEST_P(SettingScreenshots, TheSettingsPanelIsDrawn) {
-    BootToLobby();
-    Scene_Main* lobby = Scene_Main::instance();
-    ASSERT_NE(lobby, nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenLobby());
 
     // Volumes apart, and the skip switch still news, so every part shows.
     UserData::instance()->SetBestScore(3);
     SoundManager::instance()->SetBgmVolume(0.7f);
     SoundManager::instance()->SetEffectVolume(0.35f);
-    lobby->OnClick_Menu();
-    Frames(1);
-    lobby->Menu().OnClick_Setting();
-    Frames(2);
+    OpenFromMenu(&UI_Menu::OnClick_Setting);
 
     Shoot("settings");
 }

@@ -30,15 +30,10 @@ constexpr const char* kSetting = "Lobby/Screen/Setting";
 constexpr const char* kMusicSlider = "Lobby/Screen/Setting/Music/Slider";
 constexpr const char* kSoundSlider = "Lobby/Screen/Setting/Sound/Slider";
 constexpr const char* kSkip = "Lobby/Screen/Setting/SkipButton";
-constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 class SettingTest : public LobbyTest {
 protected:
-    void OpenSetting() {
-        H().Tap(kMenuButton);
-        H().Tap(std::string(kMenu) + "/SettingButton");
-        ASSERT_TRUE(Shown(kSetting));
-    }
+    void OpenSetting() { OpenFromMenu("SettingButton", kSetting); }
     UI_Setting& Setting() { return *H().Node(kSetting).GetComponent<UI_Setting>(); }
     SoundManager& Sound() { return *SoundManager::instance(); }
     engine::Slider& SliderAt(const char* path) { return *H().Node(path).GetComponent<engine::Slider>(); }
@@ -210,10 +205,7 @@ protected:
         const std::string language = H().Prefs().GetString("LanguageSaved");
         const float music = H().Prefs().GetFloat("BGM_VOLUME");
         const int skip = H().Prefs().GetInt("mcSkip");
-        harness.reset();
-        InstanceRegistry::ResetAll();
-        harness = std::make_unique<test::Harness>(
-            [this](engine::SceneCatalog& catalog) { RegisterLobbyGame(catalog, services); }, settings);
+        StartLobbyGame();
         H().Prefs().SetString("LanguageSaved", language);
         H().Prefs().SetFloat("BGM_VOLUME", music);
         H().Prefs().SetInt("mcSkip", skip);
@@ -236,11 +228,8 @@ TEST_F(SettingRestartTest, TheChosenLanguageAndSettingsSurviveARestart) {
 }
 
 TEST_F(SettingTest, ADeviceInFrenchStartsTheGameInEnglish) {
-    harness.reset();
-    InstanceRegistry::ResetAll();
     settings.language = Language::Korean;  // the table's start language, overruled below
-    harness = std::make_unique<test::Harness>(
-        [this](engine::SceneCatalog& catalog) { RegisterLobbyGame(catalog, services); }, settings);
+    StartLobbyGame();
     H().Platform().SetSystemLanguage("French");
     BootPastLoading();
     EXPECT_EQ(Table().GetLanguage(), Language::English);

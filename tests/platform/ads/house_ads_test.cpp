@@ -50,8 +50,22 @@ protected:
         return harness.Node("HouseAds/Rewarded/Card/Countdown").GetComponent<engine::Label>()->Text();
     }
 
+    // A rewarded video of `network`, loaded and shown; its rewards and its
+    // closes are counted in rewardsEarned and rewardedClosed.
+    std::unique_ptr<RewardedAd> ShowRewarded(HousePrimaryNetwork& network) {
+        auto rewarded = network.CreateRewardedAd("unit");
+        rewarded->onUserEarnedReward.Add([this](const AdReward&) { ++rewardsEarned; });
+        rewarded->onClosed.Add([this] { ++rewardedClosed; });
+        rewarded->Load({});
+        harness.StepSeconds(1.1f);
+        rewarded->Show();
+        return rewarded;
+    }
+
     AdsNetworkSettings settings;
     int gameTaps = 0;
+    int rewardsEarned = 0;
+    int rewardedClosed = 0;
     bunstack::test::Harness harness{[this](engine::SceneCatalog& catalog) {
         catalog.Register("Game", [this](engine::Scene& scene) {
             engine::Node& node = scene.Root().AddChild("Backdrop");
@@ -152,14 +166,7 @@ TEST_F(HouseAdsTest, AnInterstitialCoversTheScreenUntilItsCloseButton) {
 
 TEST_F(HouseAdsTest, ARewardedVideoPaysOnlyWhenWatchedToTheEnd) {
     auto network = Primary();
-    auto rewarded = network->CreateRewardedAd("unit");
-    int earned = 0;
-    int closed = 0;
-    rewarded->onUserEarnedReward.Add([&earned](const AdReward&) { ++earned; });
-    rewarded->onClosed.Add([&closed] { ++closed; });
-    rewarded->Load({});
-    harness.StepSeconds(1.1f);
-    rewarded->Show();
+    auto rewarded = ShowRewarded(*network);
     ASSERT_TRUE(Shown("Rewarded"));
     EXPECT_EQ(Countdown(), "Reward in 5");
     EXPECT_TRUE(Shown("Rewarded/Card/Skip"));
@@ -167,35 +174,28 @@ TEST_F(HouseAdsTest, ARewardedVideoPaysOnlyWhenWatchedToTheEnd) {
 
     harness.StepSeconds(4.5f);
     EXPECT_EQ(Countdown(), "Reward in 1");
-    EXPECT_EQ(earned, 0);
+    EXPECT_EQ(rewardsEarned, 0);
     harness.StepSeconds(0.6f);
-    EXPECT_EQ(earned, 1);
+    EXPECT_EQ(rewardsEarned, 1);
     EXPECT_EQ(Countdown(), "Reward earned!");
     EXPECT_FALSE(Shown("Rewarded/Card/Skip"));
     EXPECT_TRUE(Shown("Rewarded/Card/Close"));
-    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(rewardedClosed, 0);
 
     harness.Tap("HouseAds/Rewarded/Card/Close");
-    EXPECT_EQ(closed, 1);
-    EXPECT_EQ(earned, 1);
+    EXPECT_EQ(rewardedClosed, 1);
+    EXPECT_EQ(rewardsEarned, 1);
     EXPECT_FALSE(Shown("Rewarded"));
 }
 
 TEST_F(HouseAdsTest, SkippingARewardedVideoPaysNothing) {
     auto network = Primary();
-    auto rewarded = network->CreateRewardedAd("unit");
-    int earned = 0;
-    int closed = 0;
-    rewarded->onUserEarnedReward.Add([&earned](const AdReward&) { ++earned; });
-    rewarded->onClosed.Add([&closed] { ++closed; });
-    rewarded->Load({});
-    harness.StepSeconds(1.1f);
-    rewarded->Show();
+    auto rewarded = ShowRewarded(*network);
     harness.StepSeconds(2.0f);
     harness.Tap("HouseAds/Rewarded/Card/Skip");
-    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(rewardedClosed, 1);
     harness.StepSeconds(6.0f);
-    EXPECT_EQ(earned, 0);
+    EXPECT_EQ(rewardsEarned, 0);
     EXPECT_FALSE(Shown("Rewarded"));
 }
 
