@@ -8,6 +8,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/localize.hpp"
 #include "engine/ui/sprite.hpp"
+#include "engine/ui/veil.hpp"
 
 namespace bunstack::screen_kit {
 
@@ -158,9 +159,10 @@ engine::Node& AddTitlePlate(engine::Node& parent, engine::Vec2 at, engine::Vec2 
 }
 
 engine::Sprite& AddVeil(engine::Node& parent, int depth) {
-    engine::Sprite& veil = AddPlain(AddNode(parent, "Veil", {}), engine::kCanvasSize,
-                                    palette::kInk.WithAlpha(kVeilAlpha), depth);
+    engine::Node& node = AddNode(parent, "Veil", {});
+    engine::Sprite& veil = AddPlain(node, engine::kCanvasSize, palette::kInk.WithAlpha(kVeilAlpha), depth);
     veil.raycastTarget = true;
+    node.AddComponent<engine::Veil>();
     return veil;
 }
 

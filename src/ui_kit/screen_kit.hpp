@@ -116,7 +116,8 @@ engine::Button& AddFoodTab(engine::Node& parent, engine::Vec2 at, const FoodTab&
                            int depth);
 
 // Dialogs.
-// A dimmed full-canvas veil that takes the taps meant for what lies behind.
+// A dimmed full-canvas veil that takes the taps meant for what lies behind;
+// the advert banner, drawn above every screen, dims with it (engine::Veil).
 engine::Sprite& AddVeil(engine::Node& parent, int depth);
 // The 9-slice popup frame, centred at `at`; it takes taps too.
 engine::Sprite& AddFrame(engine::Node& parent, engine::Vec2 at, engine::Vec2 size, int depth);

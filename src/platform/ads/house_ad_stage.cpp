@@ -12,6 +12,7 @@
 #include "engine/ui/panel.hpp"
 #include "engine/ui/persistent_overlay.hpp"
 #include "engine/ui/sprite.hpp"
+#include "engine/ui/veil_cover.hpp"
 #include "engine/world.hpp"
 #include "platform/ads/overlay_card.hpp"
 
@@ -116,6 +117,10 @@ void HouseAdStage::Build() {
     AddLocalizedText(banner, "Line", texts.banner, kBannerLineAt, kFont, skin.ink, 2)
         .SetMaxWidth(kBannerLineWidth);
     AddPixelPicture(banner, "Product", pictures, mLook.product, kBannerProductAt, kBannerProductScale, 2);
+    // Under a modal the banner dims with the screen, as if the veil covered it too.
+    engine::VeilCover& dim = AddNode(banner, "Dim", {}).AddComponent<engine::VeilCover>();
+    dim.SetSize(kBannerSize);
+    dim.depth = 3;
     banner.SetActive(false);
     mBanner = &banner;
 
