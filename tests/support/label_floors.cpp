@@ -250,7 +250,6 @@ std::vector<LabelFault> UnreadableLabels(engine::World& world, engine::SdlRender
     std::map<engine::Label*, Findings> findings;
     std::vector<engine::Label*> order;
     for (const TextCatcher::Text& text : catcher.Texts()) {
-        if (catcher.LastCover() && text.order < *catcher.LastCover()) continue;
         const engine::DrawItem& item = list.Items()[text.item];
         auto* label = dynamic_cast<engine::Label*>(item.widget);
         if (!label) continue;
@@ -258,6 +257,7 @@ std::vector<LabelFault> UnreadableLabels(engine::World& world, engine::SdlRender
         const engine::Vec2 measured = backend.MeasureText(text.utf8, c.fontSize);
         const float height = static_cast<float>(c.fontSize) * c.scale.y;
         const engine::Rect box{c.topLeft.x, c.topLeft.y - height, measured.x * c.scale.x, height};
+        if (catcher.CoveredLater(text, box)) continue;
         const PixelBox pixels = BoxOf(box, text.clip, drawn);
         if (pixels.Empty() || !AnyPixelShows(drawn, hidden, pixels)) continue;
 

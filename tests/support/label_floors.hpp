@@ -27,9 +27,9 @@ namespace bunstack::test {
 // colour tween is held to the contrast floor in each colour it shows (both
 // of the blink, both ends of the tween), since it must be readable in every
 // phase. Alpha fades count as drawn at the moment of the picture.
-// Not for reading, so not held: a text drawn before the last quad that
-// covers the whole canvas (under a veil or a full-screen card), one clipped
-// away, one no pixel of which shows.
+// Not for reading, so not held: a text under a quad drawn after it over its
+// whole box at a quarter opacity or more (a veil, a card, a dimming, such as
+// everything behind a modal), one clipped away, one no pixel of which shows.
 struct LabelFault {
     std::string text;     // as shown, lines joined by " / "
     std::string problem;  // what is wrong, with the figures

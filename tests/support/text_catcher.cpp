@@ -1,5 +1,7 @@
 #include "support/text_catcher.hpp"
 
+#include <algorithm>
+
 namespace bunstack::test {
 
 namespace {
@@ -7,19 +9,26 @@ namespace {
 // A veil dims what lies under it by half or more; a touch area is clear.
 constexpr float kCoveringAlpha = 0.25f;
 
-bool CoversTheCanvas(engine::Rect r) {
-    constexpr float kW = engine::RenderBackend::kCanvasWidth / 2.0f;
-    constexpr float kH = engine::RenderBackend::kCanvasHeight / 2.0f;
+engine::Rect Intersect(engine::Rect a, engine::Rect b) {
+    const float x0 = std::max(a.x, b.x);
+    const float y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w);
+    const float y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+bool Holds(engine::Rect outer, engine::Rect inner) {
     constexpr float kSlack = 1.0f;
-    return r.x <= -kW + kSlack && r.y <= -kH + kSlack && r.x + r.w >= kW - kSlack && r.y + r.h >= kH - kSlack;
+    return outer.x <= inner.x + kSlack && outer.y <= inner.y + kSlack &&
+           outer.x + outer.w >= inner.x + inner.w - kSlack && outer.y + outer.h >= inner.y + inner.h - kSlack;
 }
 
 }  // namespace
 
 void TextCatcher::BeginFrame(engine::Color clear) {
     mTexts.clear();
+    mCovers.clear();
     mClip.reset();
-    mLastCover.reset();
     mOrder = 0;
     mReal.BeginFrame(clear);
 }
@@ -30,9 +39,10 @@ void TextCatcher::SetClip(std::optional<engine::Rect> canvasRect) {
 }
 
 void TextCatcher::DrawQuad(const engine::QuadCommand& quad) {
-    const bool unclipped = !mClip || CoversTheCanvas(*mClip);
-    if (unclipped && quad.color.a >= kCoveringAlpha && CoversTheCanvas(engine::BoundsOf(quad.corners)))
-        mLastCover = mOrder;
+    if (quad.color.a >= kCoveringAlpha) {
+        const engine::Rect bounds = engine::BoundsOf(quad.corners);
+        mCovers.push_back({mClip ? Intersect(bounds, *mClip) : bounds, mOrder});
+    }
     ++mOrder;
     mReal.DrawQuad(quad);
 }
@@ -45,6 +55,11 @@ void TextCatcher::DrawText(const engine::TextCommand& text) {
     kept.command = text;
     kept.command.utf8 = {};
     kept.clip = mClip;
+}
+
+bool TextCatcher::CoveredLater(const Text& text, engine::Rect box) const {
+    return std::any_of(mCovers.begin(), mCovers.end(),
+                       [&](const Cover& c) { return c.order > text.order && Holds(c.bounds, box); });
 }
 
 }  // namespace bunstack::test

@@ -12,8 +12,8 @@ namespace bunstack::test {
 // A drawing backend that hands everything to the real one except the texts,
 // which it keeps, each with the widget that drew it: a frame drawn through it
 // is the frame with every label hidden, and the texts say what was on it.
-// It also notes the last quad that covers the whole canvas (a veil, a
-// full-screen card): what was drawn before it is not for reading.
+// It also notes where quads of a quarter opacity or more landed (a veil, a
+// card, a dimming): a text one of them covers later is not for reading.
 class TextCatcher final : public engine::RenderBackend {
 public:
     struct Text {
@@ -29,8 +29,8 @@ public:
     // The draw-list item whose drawing comes next.
     void SetItem(std::size_t item) { mItem = item; }
     const std::vector<Text>& Texts() const { return mTexts; }
-    // The order of the last quad over the whole canvas; nullopt: none.
-    std::optional<std::size_t> LastCover() const { return mLastCover; }
+    // Whether a quad drawn after the text covers all of a canvas rectangle of it.
+    bool CoveredLater(const Text& text, engine::Rect box) const;
 
     engine::TextureId LoadTexture(const std::filesystem::path& png) override {
         return mReal.LoadTexture(png);
@@ -52,9 +52,14 @@ public:
 
 private:
     engine::RenderBackend& mReal;
+    struct Cover {
+        engine::Rect bounds;  // inside the clip it was drawn under
+        std::size_t order;
+    };
+
     std::vector<Text> mTexts;
+    std::vector<Cover> mCovers;
     std::optional<engine::Rect> mClip;
-    std::optional<std::size_t> mLastCover;
     std::size_t mItem = 0;
     std::size_t mOrder = 0;
 };
