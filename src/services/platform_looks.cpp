@@ -24,6 +24,7 @@ platform::OverlaySkin Skin() {
     skin.pixelSize = screen_kit::kPixel;
     skin.ink = palette::kInk;
     skin.titleInk = palette::kCream;
+    skin.titleBarTint = palette::kRibbonShade;
     skin.muted = palette::kMuted;
     skin.done = palette::kDoneGreen;
     skin.strip = palette::kOutline;

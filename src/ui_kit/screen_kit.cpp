@@ -153,7 +153,7 @@ engine::Label& AddCoinBox(engine::Node& parent, engine::Vec2 at, engine::Vec2 si
 engine::Node& AddTitlePlate(engine::Node& parent, engine::Vec2 at, engine::Vec2 size,
                             std::string_view titleKey, int fontSize, engine::Vec2 captionAt, int depth) {
     engine::Node& title = AddNode(parent, "Title", at);
-    AddSliced(title, ui_sprites::kPopupTitle, size, depth);
+    AddSliced(title, ui_sprites::kPopupTitle, size, depth).color = palette::kRibbonShade;
     AddLocalizedText(title, "Caption", titleKey, captionAt, fontSize, palette::kHighlight, depth + 1);
     return title;
 }
@@ -194,7 +194,7 @@ engine::Button& AddDialogButton(engine::Node& parent, const std::string& name, e
     const bool primary = look == ButtonLook::Primary;
     return engine::layout::AddCaptionButton(
         parent, name, at, kSkin, primary ? ui_sprites::kButtonPrimary : ui_sprites::kButtonSecondary,
-        kDialogButtonSize, captionKey, kFont, primary ? palette::kHighlight : palette::kInk, depth);
+        kDialogButtonSize, captionKey, kFont, palette::kInk, depth);
 }
 
 engine::Button& AddTitledFrame(engine::Node& root, engine::Vec2 at, engine::Vec2 size,

@@ -23,6 +23,7 @@ struct OverlaySkin {
 
     engine::Color ink;       // text on cards and panels
     engine::Color titleInk;  // text on the title ribbon
+    engine::Color titleBarTint;  // multiplied into the ribbon's picture
     engine::Color muted;     // secondary text
     engine::Color done;      // what has been reached
     engine::Color strip;     // behind the banner strip
