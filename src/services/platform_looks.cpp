@@ -17,7 +17,6 @@ platform::OverlaySkin Skin() {
     skin.card = std::string(ui_sprites::kPopupFrame);
     skin.inner = std::string(ui_sprites::kPanelInner);
     skin.titleBar = std::string(ui_sprites::kPopupTitle);
-    skin.primaryButton = std::string(ui_sprites::kButtonPrimary);
     skin.secondaryButton = std::string(ui_sprites::kButtonSecondary);
     skin.gaugeFrame = std::string(ui_sprites::kGaugeFrame);
     skin.gaugeFill = std::string(ui_sprites::kGaugeFill);

@@ -131,7 +131,7 @@ void HouseAdStage::Build() {
                     kInterstitialProductScale, 12);
     AddLocalizedText(card, "Line", texts.interstitial, kInterstitialLineAt, kFont, skin.ink, 12)
         .SetMaxWidth(kInterstitialLineWidth);
-    AddOverlayButton(card, "Close", skin, skin.primaryButton, texts.close, kInterstitialCloseAt,
+    AddOverlayButton(card, "Close", skin, skin.secondaryButton, texts.close, kInterstitialCloseAt,
                      kInterstitialCloseSize, 12, [this] { OnClick_CloseInterstitial(); });
     inter.SetActive(false);
     mInterstitial = &inter;
@@ -154,7 +154,7 @@ void HouseAdStage::Build() {
     mSkip = &AddOverlayButton(video, "Skip", skin, skin.secondaryButton, texts.skip, kRewardedButtonAt,
                               kRewardedButtonSize, 22, [this] { OnClick_Skip(); })
                  .GetNode();
-    mClose = &AddOverlayButton(video, "Close", skin, skin.primaryButton, texts.close, kRewardedButtonAt,
+    mClose = &AddOverlayButton(video, "Close", skin, skin.secondaryButton, texts.close, kRewardedButtonAt,
                                kRewardedButtonSize, 22, [this] { OnClick_CloseRewarded(); })
                   .GetNode();
     rewarded.SetActive(false);

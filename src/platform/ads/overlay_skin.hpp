@@ -14,7 +14,6 @@ struct OverlaySkin {
     std::string card;             // 9-slice frame of a full-screen card
     std::string inner;            // 9-slice panel inside a card
     std::string titleBar;         // 9-slice ribbon behind a card's title
-    std::string primaryButton;    // 9-slice
     std::string secondaryButton;  // 9-slice
     std::string gaugeFrame;       // 9-slice
     std::string gaugeFill;        // 9-slice
