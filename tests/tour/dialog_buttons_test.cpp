@@ -40,8 +40,8 @@ bool IsRoundRedCross(const engine::Node& node) {
     const engine::Sprite* face = Face(node);
     const engine::Node* icon = Child(node, "Icon");
     const engine::Sprite* cross = icon ? icon->GetComponent<engine::Sprite>() : nullptr;
-    return face && face->SpriteName() == ui_sprites::kButtonRound && face->color == palette::kTomato && cross &&
-           cross->SpriteName() == ui_sprites::kIconClose;
+    return face && face->SpriteName() == ui_sprites::kButtonRound && face->color == palette::kTomato &&
+           cross && cross->SpriteName() == ui_sprites::kIconClose;
 }
 
 bool IsPlainCaptionButton(const engine::Node& node) {
@@ -95,17 +95,7 @@ TEST_F(DialogButtons, EveryDialogClosesAlikeWithTheCloseButtonAfterTheAction) {
     H().StepFrames(1);
     int closes = 0;
     ExpectAlikeClosing(ButtonsOf(world, true), closes);
-    GM::instance()->mode = PlayMode::Play;
-    for (int i = 0; i < SCENE_NAME_COUNT; ++i) {
-        const auto name = static_cast<SceneName>(i);
-        SCOPED_TRACE(ToString(name));
-        if (IsMenuScene(name))
-            Flow().LoadMenu(name);
-        else
-            Flow().LoadScene(name);
-        H().StepFrames(2);
-        ExpectAlikeClosing(ButtonsOf(world, false), closes);
-    }
+    OpenEveryScene([&](SceneName) { ExpectAlikeClosing(ButtonsOf(world, false), closes); });
     EXPECT_GT(closes, 0) << "no close button found";
 }
 
