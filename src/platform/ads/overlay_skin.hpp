@@ -20,13 +20,13 @@ struct OverlaySkin {
     // Canvas units per texel of the 9-slice pieces.
     float pixelSize = 4.0f;
 
-    engine::Color ink;       // text on cards and panels
-    engine::Color titleInk;  // text on the title ribbon
+    engine::Color ink;           // text on cards and panels
+    engine::Color titleInk;      // text on the title ribbon
     engine::Color titleBarTint;  // multiplied into the ribbon's picture
-    engine::Color muted;     // secondary text
-    engine::Color done;      // what has been reached
-    engine::Color strip;     // behind the banner strip
-    engine::Color veil;      // dims the screen behind a card
+    engine::Color muted;         // secondary text
+    engine::Color done;          // what has been reached
+    engine::Color strip;         // behind the banner strip
+    engine::Color veil;          // dims the screen behind a card
 };
 
 }  // namespace platform

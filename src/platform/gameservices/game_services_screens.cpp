@@ -84,8 +84,8 @@ void GameServicesScreens::Build() {
     const OverlayCard list = AddOverlayCard(screen, skin, kCard, {}, 0);
     mTitle = &list.title;
     mList = &AddNode(list.card, "List", {});
-    AddOverlayButton(list.card, "Close", skin, skin.secondaryButton, mLook.texts.close, kCloseAt, kCloseSize, 2,
-                     [this] { OnClick_Close(); });
+    AddOverlayButton(list.card, "Close", skin, skin.secondaryButton, mLook.texts.close, kCloseAt, kCloseSize,
+                     2, [this] { OnClick_Close(); });
     screen.SetActive(false);
     mScreen = &screen;
 }

@@ -179,7 +179,8 @@ TEST_F(InputFieldTest, CaretShowsOverTheFieldsFrameWhateverTheFieldsDepth) {
     Type("ab");
     ASSERT_EQ(backend.Quads().size(), 2u);
     const QuadCommand& last = backend.Quads().back().quad;
-    EXPECT_FLOAT_EQ(last.corners[1].x - last.corners[0].x, field->caretWidth) << "the caret is drawn under the frame";
+    EXPECT_FLOAT_EQ(last.corners[1].x - last.corners[0].x, field->caretWidth)
+        << "the caret is drawn under the frame";
 }
 
 TEST_F(InputFieldTest, PressElsewhereTakesTheFocusAway) {
