@@ -61,6 +61,7 @@ void Scene_MakeMyBurger::Awake() {
     BootGuard::Check(*this);
     RequireWiring(*this);
     RegisterOrDestroy(*this);
+    mTileHover = _tile.front()->GetColor(engine::Button::State::Hover);
 }
 
 void Scene_MakeMyBurger::CheckWiring() const {
@@ -131,6 +132,7 @@ void Scene_MakeMyBurger::Refresh_TileView() {
             }
         }
         tile.SetColor(engine::Button::State::Normal, unlocked ? kWhite : locked);
+        tile.SetColor(engine::Button::State::Hover, unlocked ? mTileHover : locked);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/singleton.hpp"
 #include "core/wiring.hpp"
 #include "engine/component.hpp"
+#include "engine/math.hpp"
 #include "engine/ref.hpp"
 
 #include <cstdint>
@@ -68,6 +69,8 @@ private:
 
     FOOD_TYPE mSelectedType = FOOD_TYPE::Bottom;
     std::int32_t mNowStartIndex = 0;
+    // A met ingredient's tile under the mouse; a locked one keeps its look.
+    engine::Color mTileHover;
 };
 
 }  // namespace bunstack

@@ -36,7 +36,6 @@ namespace {
 
 using namespace screen_kit;
 using engine::Vec2;
-using palette::kHighlight;
 using palette::kInk;
 
 // Panel depths: the screen, the max notice over the tiles, the picker.
@@ -106,8 +105,7 @@ constexpr IconButtonLook kMakeLook{.face = ui_sprites::kButtonPrimary,
                                    .iconAt = {-150.0f, kPixel},
                                    .iconScale = kIconPixel,
                                    .captionAt = {20.0f, kPixel},
-                                   .fontSize = kFontLarge,
-                                   .ink = kHighlight};
+                                   .fontSize = kFontLarge};
 
 // The max notice covers the tabs, tiles and arrows.
 constexpr Vec2 kNoticeAt{0.0f, -140.0f};
@@ -174,7 +172,7 @@ MakeBurgerStack& BuildBurger(engine::Node& screen) {
     stack._effect = AddLayerFlash(view, kLayerFlashSize, kLayerFlashDepth);
 
     engine::Label& hint =
-        AddLocalizedText(holder, "Hint", text_keys::kEditorHint, kHintAt, kFont, palette::kToasted, 3);
+        AddLocalizedText(holder, "Hint", text_keys::kEditorHint, kHintAt, kFont, palette::kPatty, 3);
     hint.SetMaxWidth(kHintWidth);
     stack._hint = hint.GetNode();
 
@@ -189,7 +187,7 @@ void BuildSide(engine::Node& screen, Scene_MakeMyBurger& editor, MakeBurgerStack
     engine::Node& counter = AddNode(screen, "Counter", kCounterAt);
     AddSliced(counter, ui_sprites::kPanelInner, kCounterSize, 1);
     AddLocalizedText(counter, "Caption", text_keys::kEditorLayersLeft, kCounterCaptionAt, kFont, kInk, 2);
-    engine::Label& count = AddText(counter, "Count", kCounterCountAt, kFontLarge, palette::kToasted, 2);
+    engine::Label& count = AddText(counter, "Count", kCounterCountAt, kFontLarge, palette::kPatty, 2);
     count.SetText("0");
     stack._stackCount = count;
 
@@ -267,12 +265,13 @@ UI_PickTile& BuildPicker(engine::Node& screen) {
     picker._iconScale = kPickerIconScale;
     picker._description = AddBoxText(root, "Description", kPickerTextAt, kPickerTextSize, 2);
 
-    AddDialogButton(root, "CloseButton", {-kPickerButtonsApart, kPickerButtonsY}, ButtonLook::Secondary,
-                    text_keys::kCommonClose, 3)
-        .onClick.Add(Callback::Of<&UI_PickTile::OnClick_Close>(&picker));
-    AddDialogButton(root, "SelectButton", {kPickerButtonsApart, kPickerButtonsY}, ButtonLook::Primary,
+    // As every dialog: the action first, then Close.
+    AddDialogButton(root, "SelectButton", {-kPickerButtonsApart, kPickerButtonsY}, ButtonLook::Primary,
                     text_keys::kPickerSelect, 3)
         .onClick.Add(Callback::Of<&UI_PickTile::OnClick_Select>(&picker));
+    AddDialogButton(root, "CloseButton", {kPickerButtonsApart, kPickerButtonsY}, ButtonLook::Secondary,
+                    text_keys::kCommonClose, 3)
+        .onClick.Add(Callback::Of<&UI_PickTile::OnClick_Close>(&picker));
     root.SetActive(false);
     return picker;
 }

@@ -65,8 +65,7 @@ constexpr IconButtonLook kSocialLook{.face = ui_sprites::kButtonPrimary,
                                      .size = {340.0f, 88.0f},
                                      .iconAt = {-120.0f, 2.0f},
                                      .iconScale = kIconPixel,
-                                     .captionAt = {28.0f, kPixel},
-                                     .ink = palette::kHighlight};
+                                     .captionAt = {28.0f, kPixel}};
 constexpr float kVersionY = -360.0f;
 
 engine::Slider& BuildVolumeRow(engine::Node& root, const std::string& name, float y, std::string_view icon,

@@ -17,13 +17,13 @@ platform::OverlaySkin Skin() {
     skin.card = std::string(ui_sprites::kPopupFrame);
     skin.inner = std::string(ui_sprites::kPanelInner);
     skin.titleBar = std::string(ui_sprites::kPopupTitle);
-    skin.primaryButton = std::string(ui_sprites::kButtonPrimary);
     skin.secondaryButton = std::string(ui_sprites::kButtonSecondary);
     skin.gaugeFrame = std::string(ui_sprites::kGaugeFrame);
     skin.gaugeFill = std::string(ui_sprites::kGaugeFill);
     skin.pixelSize = screen_kit::kPixel;
     skin.ink = palette::kInk;
     skin.titleInk = palette::kCream;
+    skin.titleBarTint = palette::kRibbonShade;
     skin.muted = palette::kMuted;
     skin.done = palette::kDoneGreen;
     skin.strip = palette::kOutline;

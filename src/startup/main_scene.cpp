@@ -25,7 +25,9 @@ namespace bunstack {
 namespace {
 
 constexpr std::string_view kStackAtlas = "stack";
-constexpr engine::Color kDisabled{0.55f, 0.5f, 0.45f, 1.0f};
+// Locked and unselected faces: dark enough to read as off, light enough that
+// ink captions on them keep 4.5:1.
+constexpr engine::Color kDisabled{0.72f, 0.66f, 0.6f, 1.0f};
 
 void SetUpGameState(GM& gm) {
     gm._hamburgerStack = std::string(kStackAtlas);

@@ -8,6 +8,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/localize.hpp"
 #include "engine/ui/sprite.hpp"
+#include "engine/ui/veil.hpp"
 
 namespace bunstack::screen_kit {
 
@@ -152,15 +153,16 @@ engine::Label& AddCoinBox(engine::Node& parent, engine::Vec2 at, engine::Vec2 si
 engine::Node& AddTitlePlate(engine::Node& parent, engine::Vec2 at, engine::Vec2 size,
                             std::string_view titleKey, int fontSize, engine::Vec2 captionAt, int depth) {
     engine::Node& title = AddNode(parent, "Title", at);
-    AddSliced(title, ui_sprites::kPopupTitle, size, depth);
+    AddSliced(title, ui_sprites::kPopupTitle, size, depth).color = palette::kRibbonShade;
     AddLocalizedText(title, "Caption", titleKey, captionAt, fontSize, palette::kHighlight, depth + 1);
     return title;
 }
 
 engine::Sprite& AddVeil(engine::Node& parent, int depth) {
-    engine::Sprite& veil = AddPlain(AddNode(parent, "Veil", {}), engine::kCanvasSize,
-                                    palette::kInk.WithAlpha(kVeilAlpha), depth);
+    engine::Node& node = AddNode(parent, "Veil", {});
+    engine::Sprite& veil = AddPlain(node, engine::kCanvasSize, palette::kInk.WithAlpha(kVeilAlpha), depth);
     veil.raycastTarget = true;
+    node.AddComponent<engine::Veil>();
     return veil;
 }
 

@@ -90,7 +90,8 @@ engine::Button& AddIconButton(engine::Node& parent, const std::string& name, eng
 engine::Button& AddCloseButton(engine::Node& parent, engine::Vec2 at, engine::Vec2 size, int depth);
 // The coin count in its box: the coin at the left, the count at the right.
 engine::Label& AddCoinBox(engine::Node& parent, engine::Vec2 at, engine::Vec2 size, int depth);
-// The title ribbon with its localised caption in the highlight colour.
+// The title ribbon, shaded deeper (palette::kRibbonShade), with its
+// localised caption in the highlight colour.
 engine::Node& AddTitlePlate(engine::Node& parent, engine::Vec2 at, engine::Vec2 size,
                             std::string_view titleKey, int fontSize, engine::Vec2 captionAt, int depth);
 
@@ -116,7 +117,8 @@ engine::Button& AddFoodTab(engine::Node& parent, engine::Vec2 at, const FoodTab&
                            int depth);
 
 // Dialogs.
-// A dimmed full-canvas veil that takes the taps meant for what lies behind.
+// A dimmed full-canvas veil that takes the taps meant for what lies behind;
+// the advert banner, drawn above every screen, dims with it (engine::Veil).
 engine::Sprite& AddVeil(engine::Node& parent, int depth);
 // The 9-slice popup frame, centred at `at`; it takes taps too.
 engine::Sprite& AddFrame(engine::Node& parent, engine::Vec2 at, engine::Vec2 size, int depth);
@@ -126,8 +128,9 @@ engine::Label& AddBoxText(engine::Node& parent, const std::string& name, engine:
 // The same with the localised text of a key.
 engine::Label& AddLocalizedBoxText(engine::Node& parent, const std::string& name, std::string_view key,
                                    engine::Vec2 at, engine::Vec2 size, int depth);
-// A dialog button with the localised caption: primary (highlight on the
-// primary face) or secondary (ink on the plain face).
+// A dialog button with the localised caption in ink: primary (the orange
+// face) or secondary (the plain one). Dialogs put the primary one first
+// ("OK | Close") and close with the round close button or a secondary one.
 enum class ButtonLook { Primary, Secondary };
 engine::Button& AddDialogButton(engine::Node& parent, const std::string& name, engine::Vec2 at,
                                 ButtonLook look, std::string_view captionKey, int depth);

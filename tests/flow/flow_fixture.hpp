@@ -116,6 +116,23 @@ protected:
         H().StepSeconds(2.0f);
     }
 
+    // Opens every scene of the game in turn (in play mode), as the flow
+    // opens it, and hands each name to `each` once it is built and started.
+    template <typename Each>
+    void OpenEveryScene(Each each) {
+        GM::instance()->mode = PlayMode::Play;
+        for (int i = 0; i < SCENE_NAME_COUNT; ++i) {
+            const auto name = static_cast<SceneName>(i);
+            SCOPED_TRACE(ToString(name));
+            if (IsMenuScene(name))
+                Flow().LoadMenu(name);
+            else
+                Flow().LoadScene(name);
+            H().StepFrames(2);
+            each(name);
+        }
+    }
+
     bool IsLoaded(std::string_view sceneName) const {
         for (engine::Scene* scene : harness->World().LoadedScenes())
             if (scene->Name() == sceneName && !scene->IsUnloading()) return true;

@@ -46,19 +46,11 @@ TEST_F(WiringTest, EveryRegisteredSceneIsWiredCompletely) {
     const std::set<std::string> main = CheckScene(GameScenes::MAIN);
     EXPECT_TRUE(main.contains("bunstack::UI_Popup"));
 
-    GM::instance()->mode = PlayMode::Play;
-    for (int i = 0; i < SCENE_NAME_COUNT; ++i) {
-        const auto name = static_cast<SceneName>(i);
-        SCOPED_TRACE(ToString(name));
-        if (IsMenuScene(name))
-            Flow().LoadMenu(name);
-        else
-            Flow().LoadScene(name);
-        H().StepFrames(2);
+    OpenEveryScene([this](SceneName name) {
         ASSERT_TRUE(IsLoaded(CatalogNameOf(name)));
         // At least the screen's own controller.
         EXPECT_FALSE(CheckScene(CatalogNameOf(name)).empty());
-    }
+    });
     EXPECT_EQ(log.CountContaining("not wired"), 0U);
     EXPECT_EQ(log.CountContaining("Awake of"), 0U);
 }

@@ -1,11 +1,14 @@
 #include "support/screenshot_test.hpp"
 
 #include "core/instance_registry.hpp"
+#include "engine/backend/sdl/sdl_render_backend.hpp"
 #include "engine/world.hpp"
+#include "support/label_floors.hpp"
 #include "support/sdl_game_runtime.hpp"
 #include "support/temp_dir.hpp"
 
 #include <cstdlib>
+#include <fstream>
 
 namespace bunstack::test {
 
@@ -46,7 +49,24 @@ fs::path ScreenshotTest::Shoot(const std::string& what) {
     std::error_code ec;
     EXPECT_GT(fs::file_size(png, ec), 1000U) << png;
     shots.push_back(png);
+    ExpectReadableLabels(png);
     return png;
+}
+
+void ScreenshotTest::ExpectReadableLabels(const fs::path& png) {
+    auto& backend = dynamic_cast<engine::SdlRenderBackend&>(runtime->RawRenderBackend());
+    const std::vector<LabelFault> faults = UnreadableLabels(runtime->GetWorld(), backend);
+    // Beside the picture, for the tour to show; none leaves no file.
+    fs::path list = png;
+    list.replace_extension(".labels.txt");
+    std::error_code ec;
+    fs::remove(list, ec);
+    if (faults.empty()) return;
+    std::ofstream out(list);
+    for (const LabelFault& fault : faults) {
+        out << '"' << fault.text << "\": " << fault.problem << '\n';
+        ADD_FAILURE() << png.stem().string() << ": \"" << fault.text << "\": " << fault.problem;
+    }
 }
 
 fs::path ScreenshotTest::ShotDir() {

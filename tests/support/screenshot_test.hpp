@@ -39,13 +39,19 @@ protected:
     void BootToLobby();
     void Frames(int count);
     void Seconds(float seconds);
-    // Saves the current frame; the picture must exist and hold a real image.
+    // Saves the current frame; the picture must exist and hold a real image,
+    // and every label on it must be readable (support/label_floors.hpp).
     std::filesystem::path Shoot(const std::string& what);
 
     static std::filesystem::path ShotDir();
 
     std::unique_ptr<engine::Runtime> runtime;
     std::vector<std::filesystem::path> shots;
+
+private:
+    // Fails naming the picture (screen and language) and the text of each
+    // label below a floor, and lists them beside the picture.
+    void ExpectReadableLabels(const std::filesystem::path& png);
 };
 
 }  // namespace bunstack::test

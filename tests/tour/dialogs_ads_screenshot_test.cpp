@@ -3,47 +3,36 @@
 // and of the play screen under them, drawn by the real SDL renderer off screen.
 // BUNSTACK_SHOTS names the folder to keep them in; else the test's own.
 
-#include "core/instance_registry.hpp"
 #include "core/text_keys.hpp"
+#include "data/user_data.hpp"
 #include "engine/localization.hpp"
-#include "engine/localization_language.hpp"
-#include "engine/runtime.hpp"
 #include "engine/services.hpp"
 #include "engine/world.hpp"
 #include "menus/scene_main.hpp"
 #include "menus/ui_exit.hpp"
 #include "menus/ui_popup.hpp"
 #include "platform/ads/ads_network_settings.hpp"
+#include "platform/gameservices/game_services_screens.hpp"
 #include "platform/gameservices/game_services_settings.hpp"
 #include "services/ads_manager.hpp"
+#include "services/game_center.hpp"
 #include "services/main_ads_helper.hpp"
 #include "services/platform_services.hpp"
-#include "support/sdl_game_runtime.hpp"
-#include "support/temp_dir.hpp"
+#include "support/screenshot_test.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 
 namespace bunstack::tour_test {
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kPastLoadingFrames = 180;
 // The house network answers a load within 1.5 s; the overlays fade in after.
 constexpr int kAdvertFrames = 150;
 // Long enough for any message to finish typing.
 constexpr int kTypingFrames = 240;
-
-fs::path ShotDir() {
-    if (const char* env = std::getenv("BUNSTACK_SHOTS"); env && *env) return env;
-    return test::TestTempDir() / "shots";
-}
+// The desktop services sign in and answer reports within a second or two.
+constexpr int kServicesFrames = 240;
 
 void AddDesktopServices(engine::Node& bootRoot) {
     AddPlatformServices(bootRoot,
@@ -52,34 +41,17 @@ void AddDesktopServices(engine::Node& bootRoot) {
                                                   platform::GameServicesSettings::ForMode("normal").value()));
 }
 
-class DialogsAndAdvertsScreenshots : public ::testing::TestWithParam<engine::Language> {
+class DialogsAndAdvertsScreenshots : public test::ScreenshotTest {
 protected:
+    GameScenes::BootServices BootServices() override { return AddDesktopServices; }
     void SetUp() override {
-        InstanceRegistry::ResetAll();
-        runtime = test::MakeHeadlessSdlGame(GetParam(), AddDesktopServices);
-        runtime->GetWorld().LoadScene(0);
-        Frames(kPastLoadingFrames);
-    }
-    void TearDown() override {
-        runtime.reset();
-        InstanceRegistry::ResetAll();
+        ScreenshotTest::SetUp();
+        BootToLobby();
     }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) runtime->Frame(kFrame);
-    }
     std::string Text(std::string_view key) const {
         return runtime->GetWorld().GetServices().GetLocalization().Get(key);
     }
-    void Shoot(const std::string& what) {
-        const fs::path dir = ShotDir();
-        fs::create_directories(dir);
-        const fs::path png = dir / (what + "_" + std::string(engine::LanguageName(GetParam())) + ".png");
-        ASSERT_TRUE(runtime->RawRenderBackend().SaveScreenshot(png)) << png;
-        EXPECT_GT(fs::file_size(png), 1000U) << png;
-    }
-
-    std::unique_ptr<engine::Runtime> runtime;
 };
 
 TEST_P(DialogsAndAdvertsScreenshots, TheMessageDialogsAreDrawn) {
@@ -121,7 +93,7 @@ TEST_P(DialogsAndAdvertsScreenshots, TheHouseAdvertsAreDrawn) {
     ASSERT_NE(main->interstitial(), nullptr);
 
     // A fresh game for the video, so the interstitial is not in its way.
-    TearDown();
+    ScreenshotTest::TearDown();
     SetUp();
     Frames(kAdvertFrames);
     ASSERT_EQ(AdsManager::instance()->PlayVideoAd({}), AdsManager::VideoAdsResult::Success);
@@ -137,10 +109,33 @@ TEST_P(DialogsAndAdvertsScreenshots, ThePlayScreenIsDrawn) {
     Shoot("play");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, DialogsAndAdvertsScreenshots,
-                         ::testing::Values(engine::Language::English, engine::Language::Korean,
-                                           engine::Language::Japanese),
-                         [](const auto& info) { return std::string(engine::LanguageName(info.param)); });
+TEST_P(DialogsAndAdvertsScreenshots, TheAchievementsAndLeaderboardsScreensAreDrawn) {
+    GameCenter* services = GameCenter::instance();
+    ASSERT_NE(services, nullptr);
+    Frames(kServicesFrames);  // signed in at start
+    ASSERT_TRUE(services->isLogin());
+    // One goal reached and one score on the board, so both looks show.
+    UserData::instance()->SetBestScore(35);
+    services->CheckAndReportAchived(GameCenter::Achievement::Best30);
+    services->CheckAndReportScore(GameCenter::Leaderboard::BestScore, 35);
+    Frames(kServicesFrames);
+
+    services->ShowAchiv();
+    Frames(30);
+    const platform::GameServicesScreens* screens =
+        runtime->GetWorld().FindFirst<platform::GameServicesScreens>(true);
+    ASSERT_NE(screens, nullptr);
+    ASSERT_TRUE(screens->IsShowing());
+    Shoot("services_achievements");
+
+    runtime->GetWorld().FindFirst<platform::GameServicesScreens>(true)->OnClick_Close();
+    services->ShowBoard();
+    Frames(30);
+    Shoot("services_leaderboards");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DialogsAndAdvertsScreenshots, ::testing::ValuesIn(test::kEveryLanguage),
+                         test::LanguageName);
 
 }  // namespace
 }  // namespace bunstack::tour_test

@@ -7,6 +7,7 @@
 #include "engine/utf8.hpp"
 #include "engine/world.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -38,8 +39,12 @@ std::size_t NextBoundary(const std::string& text, std::size_t pos) {
 }  // namespace
 
 void InputField::Awake() {
-    // Players' titles are shown as typed, brackets and all.
-    if (Label* label = TargetLabel()) label->SetSupportMarkup(false);
+    if (Label* label = TargetLabel()) {
+        // Players' titles are shown as typed, brackets and all.
+        label->SetSupportMarkup(false);
+        // The caret is drawn over the text, and so over the frame the text sits on.
+        depth = std::max(depth, label->depth + 1);
+    }
     Show();
 }
 

@@ -18,7 +18,8 @@ class Label;
 // Label (on its node or below) shows the text with the IME's composition at
 // the caret, or the placeholder when there is nothing. Typed text is kept as
 // valid UTF-8 without control characters, at most maxCharacters codepoints.
-// Enter submits and lets go of the focus.
+// Enter submits and lets go of the focus. The field draws its caret over its
+// Label: it takes a depth above the Label's when it wakes.
 class InputField : public Widget, public PointerHandler, public TextReceiver {
 public:
     std::string placeholder;

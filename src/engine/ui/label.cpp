@@ -73,6 +73,11 @@ const std::string& Label::DisplayText() {
     return mStyled.text;
 }
 
+const TextLayout& Label::LaidOut() {
+    Layout(DefaultMeasurer());
+    return mLayout;
+}
+
 Vec2 Label::NaturalSize() {
     Layout(DefaultMeasurer());
     return mLayout.Size();

@@ -38,8 +38,9 @@ public:
     float LineSpacing() const { return mLineSpacing; }
     void SetLineSpacing(float spacing);
 
-    // The laid-out text without markup, and its size.
+    // The laid-out text without markup, its lines, and its size.
     const std::string& DisplayText();
+    const TextLayout& LaidOut();
     Vec2 NaturalSize();
     // Gives the widget the size of its text.
     void SizeToText() { SetSize(NaturalSize()); }

@@ -3,6 +3,9 @@
 #include "engine/utf8.hpp"
 
 #include <algorithm>
+#include <limits>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -19,7 +22,28 @@ bool BreaksAnywhere(char32_t cp) {
     return utf8::IsWide(cp) && !IsHangul(cp);
 }
 
+bool IsIn(std::u32string_view set, char32_t cp) {
+    return set.find(cp) != std::u32string_view::npos;
+}
+
+// Marks that never start a line (closing punctuation, small kana, the
+// prolonged sound mark) and brackets that never end one.
+constexpr std::u32string_view kNeverFirst =
+    U"、。，．・：；？！ー…‥）」』】"
+    U"〕〉》］｝々ゝゞヽヾ"
+    U"ぁぃぅぇぉっゃゅょゎゕゖ"
+    U"ァィゥェォッャュョヮヵヶ"
+    U"!?),.:;";
+constexpr std::u32string_view kNeverLast = U"（「『【〔〈《［｛(";
+
+constexpr float kUnbounded = std::numeric_limits<float>::infinity();
+
 }  // namespace
+
+bool TextLayout::CanBreakBetween(char32_t before, char32_t after) {
+    if (!BreaksAnywhere(before) && !BreaksAnywhere(after)) return false;
+    return !IsIn(kNeverFirst, after) && !IsIn(kNeverLast, before);
+}
 
 void TextLayout::EndLine(std::size_t begin, std::size_t end) {
     const auto lineIndex = static_cast<std::uint32_t>(mLines.size());
@@ -34,6 +58,87 @@ void TextLayout::EndLine(std::size_t begin, std::size_t end) {
     const float width =
         visibleEnd > begin ? mGlyphs[visibleEnd - 1].x + mGlyphs[visibleEnd - 1].advance : 0.0f;
     mLines.push_back({begin, visibleEnd, width});
+}
+
+std::size_t TextLayout::Wrap(std::size_t begin, std::size_t end, float width, bool keep) {
+    std::size_t lines = 0;
+    std::size_t lineStart = begin;
+    std::size_t breakAt = begin;  // where the line may be cut; at or before lineStart: nowhere yet
+    float used = 0.0f;
+    for (std::size_t i = begin; i < end; ++i) {
+        const Glyph& g = mGlyphs[i];
+        if (i > lineStart && mGlyphs[i - 1].cp != U' ' && BreaksBefore(i, begin)) breakAt = i;
+        if (g.cp != U' ' && i > lineStart && used + g.advance > width) {
+            const std::size_t cut = breakAt > lineStart ? breakAt : i;
+            if (keep) EndLine(lineStart, cut);
+            ++lines;
+            lineStart = cut;
+            breakAt = cut;
+            used = 0.0f;
+            for (std::size_t k = lineStart; k < i; ++k) used += mGlyphs[k].advance;
+        }
+        used += g.advance;
+        if (g.cp == U' ') breakAt = i + 1;
+    }
+    if (keep) EndLine(lineStart, end);
+    return lines + 1;
+}
+
+bool TextLayout::BreaksBefore(std::size_t i, std::size_t begin) const {
+    if (i <= begin || mGlyphs[i].cp == U' ') return false;
+    const char32_t before = mGlyphs[i - 1].cp;
+    return before == U' ' || CanBreakBetween(before, mGlyphs[i].cp);
+}
+
+bool TextLayout::Balance(std::size_t begin, std::size_t end, float maxWidth) {
+    const std::size_t needed = Wrap(begin, end, maxWidth, false);
+    if (needed < 2) return false;
+
+    // Where lines may start, with the widths before each glyph.
+    std::vector<std::size_t> starts{begin};
+    std::vector<float> before(end - begin + 1, 0.0f);
+    for (std::size_t i = begin; i < end; ++i) {
+        before[i - begin + 1] = before[i - begin] + mGlyphs[i].advance;
+        if (BreaksBefore(i, begin)) starts.push_back(i);
+    }
+    // A line from one start up to the next (or the end), trailing spaces not counted.
+    auto width = [&](std::size_t from, std::size_t to) {
+        while (to > from && mGlyphs[to - 1].cp == U' ') --to;
+        return before[to - begin] - before[from - begin];
+    };
+    const std::size_t n = starts.size();
+    for (std::size_t a = 0; a + 1 < n; ++a) {
+        if (width(starts[a], starts[a + 1]) > maxWidth) return false;  // a word cut mid-way: greedy's job
+    }
+    if (width(starts[n - 1], end) > maxWidth) return false;
+
+    // The same number of lines, chosen so the room left on them, squared
+    // and summed, is least: the lines come out as even as they can.
+    constexpr double kNone = std::numeric_limits<double>::infinity();
+    auto endOf = [&](std::size_t j) { return j < n ? starts[j] : end; };
+    // cost[k][j]: the best k lines ending where start j (or the end, j = n) begins.
+    std::vector<std::vector<double>> cost(needed + 1, std::vector<double>(n + 1, kNone));
+    std::vector<std::vector<std::size_t>> from(needed + 1, std::vector<std::size_t>(n + 1, 0));
+    cost[0][0] = 0.0;
+    for (std::size_t k = 1; k <= needed; ++k) {
+        for (std::size_t j = 1; j <= n; ++j) {
+            for (std::size_t i = j; i-- > 0;) {
+                if (cost[k - 1][i] == kNone) continue;
+                const float w = width(starts[i], endOf(j));
+                if (w > maxWidth) break;  // longer lines from further back only grow
+                const double room = static_cast<double>(maxWidth - w);
+                if (const double c = cost[k - 1][i] + room * room; c < cost[k][j]) {
+                    cost[k][j] = c;
+                    from[k][j] = i;
+                }
+            }
+        }
+    }
+    if (cost[needed][n] == kNone) return false;
+    std::vector<std::size_t> cuts(needed + 1, n);
+    for (std::size_t k = needed; k > 0; --k) cuts[k - 1] = from[k][cuts[k]];
+    for (std::size_t k = 0; k < needed; ++k) EndLine(starts[cuts[k]], endOf(cuts[k + 1]));
+    return true;
 }
 
 void TextLayout::Build(const StyledText& text, int fontSize, float maxWidth, float lineSpacing,
@@ -53,36 +158,20 @@ void TextLayout::Build(const StyledText& text, int fontSize, float maxWidth, flo
                            cp == U'\n' ? 0.0f : advance(cp), 0.0f, 0});
     }
 
-    const bool wrap = maxWidth > 0.0f;
-    std::size_t lineStart = 0;
-    std::size_t breakAt = 0;  // where the line may be cut; 0 or lineStart: nowhere yet
-    float width = 0.0f;
-    for (std::size_t i = 0; i < mGlyphs.size(); ++i) {
-        const Glyph& g = mGlyphs[i];
-        if (g.cp == U'\n') {
-            EndLine(lineStart, i);
+    // Paragraph by paragraph, each between two breaks.
+    std::size_t paragraph = 0;
+    for (std::size_t i = 0; i <= mGlyphs.size(); ++i) {
+        if (i < mGlyphs.size() && mGlyphs[i].cp != U'\n') continue;
+        if (maxWidth <= 0.0f || !Balance(paragraph, i, maxWidth))
+            Wrap(paragraph, i, maxWidth > 0.0f ? maxWidth : kUnbounded, true);
+        if (i < mGlyphs.size()) {
             // The break itself ends its line, so a caret before it sits there.
+            const std::size_t lineStart = mLines.back().begin;
             mGlyphs[i].line = static_cast<std::uint32_t>(mLines.size() - 1);
             mGlyphs[i].x = i > lineStart ? mGlyphs[i - 1].x + mGlyphs[i - 1].advance : 0.0f;
-            lineStart = i + 1;
-            breakAt = 0;
-            width = 0.0f;
-            continue;
         }
-        if (i > lineStart && (BreaksAnywhere(g.cp) || BreaksAnywhere(mGlyphs[i - 1].cp))) breakAt = i;
-
-        if (wrap && g.cp != U' ' && i > lineStart && width + g.advance > maxWidth) {
-            const std::size_t cut = breakAt > lineStart ? breakAt : i;
-            EndLine(lineStart, cut);
-            lineStart = cut;
-            breakAt = 0;
-            width = 0.0f;
-            for (std::size_t k = lineStart; k < i; ++k) width += mGlyphs[k].advance;
-        }
-        width += g.advance;
-        if (g.cp == U' ') breakAt = i + 1;
+        paragraph = i + 1;
     }
-    EndLine(lineStart, mGlyphs.size());
 
     float widest = 0.0f;
     for (const Line& line : mLines) widest = std::max(widest, line.width);

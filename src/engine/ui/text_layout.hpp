@@ -11,9 +11,12 @@
 namespace engine {
 
 // Lines of a styled text: breaks at '\n' and, with a maximum width, wraps
-// at spaces, between Chinese or Japanese characters, and inside a word that
-// does not fit a line on its own. Positions are relative to the top-left of the text
-// block, y down by lines.
+// at spaces, between Chinese or Japanese characters (never before a closing
+// mark such as 。 or a small kana, nor after an opening bracket), and inside
+// a word that does not fit a line on its own. Wrapped lines are balanced: a
+// paragraph takes as many lines as the maximum width needs, made as even as
+// those breaks allow, so no last line is left holding one short word.
+// Positions are relative to the top-left of the text block, y down by lines.
 class TextLayout {
 public:
     struct Glyph {
@@ -32,6 +35,10 @@ public:
     // Width of one codepoint at the layout's font size.
     using Advance = std::function<float(char32_t)>;
 
+    // Whether a line may be cut between two characters that are not spaces
+    // (after a space it always may).
+    static bool CanBreakBetween(char32_t before, char32_t after);
+
     // maxWidth <= 0: no wrapping.
     void Build(const StyledText& text, int fontSize, float maxWidth, float lineSpacing,
                const Advance& advance);
@@ -45,6 +52,15 @@ public:
     std::pair<float, std::size_t> CaretAt(std::size_t byte) const;
 
 private:
+    // The glyphs [begin, end) of one paragraph, wrapped at `width`; the
+    // lines are kept only when `keep` is set. Returns how many there are.
+    std::size_t Wrap(std::size_t begin, std::size_t end, float width, bool keep);
+    // Lays out the paragraph in the lines it needs at maxWidth, made as even
+    // as its breaks allow; false (nothing kept) when one line will do or a
+    // word must be cut mid-way.
+    bool Balance(std::size_t begin, std::size_t end, float maxWidth);
+    // Whether a line may start at glyph i of a paragraph starting at begin.
+    bool BreaksBefore(std::size_t i, std::size_t begin) const;
     void EndLine(std::size_t begin, std::size_t end);
 
     std::vector<Glyph> mGlyphs;

@@ -12,6 +12,7 @@
 #include "engine/ui/panel.hpp"
 #include "engine/ui/persistent_overlay.hpp"
 #include "engine/ui/sprite.hpp"
+#include "engine/ui/veil_cover.hpp"
 #include "engine/world.hpp"
 #include "platform/ads/overlay_card.hpp"
 
@@ -116,6 +117,10 @@ void HouseAdStage::Build() {
     AddLocalizedText(banner, "Line", texts.banner, kBannerLineAt, kFont, skin.ink, 2)
         .SetMaxWidth(kBannerLineWidth);
     AddPixelPicture(banner, "Product", pictures, mLook.product, kBannerProductAt, kBannerProductScale, 2);
+    // Under a modal the banner dims with the screen, as if the veil covered it too.
+    engine::VeilCover& dim = AddNode(banner, "Dim", {}).AddComponent<engine::VeilCover>();
+    dim.SetSize(kBannerSize);
+    dim.depth = 3;
     banner.SetActive(false);
     mBanner = &banner;
 
@@ -126,7 +131,7 @@ void HouseAdStage::Build() {
                     kInterstitialProductScale, 12);
     AddLocalizedText(card, "Line", texts.interstitial, kInterstitialLineAt, kFont, skin.ink, 12)
         .SetMaxWidth(kInterstitialLineWidth);
-    AddOverlayButton(card, "Close", skin, skin.primaryButton, texts.close, kInterstitialCloseAt,
+    AddOverlayButton(card, "Close", skin, skin.secondaryButton, texts.close, kInterstitialCloseAt,
                      kInterstitialCloseSize, 12, [this] { OnClick_CloseInterstitial(); });
     inter.SetActive(false);
     mInterstitial = &inter;
@@ -149,7 +154,7 @@ void HouseAdStage::Build() {
     mSkip = &AddOverlayButton(video, "Skip", skin, skin.secondaryButton, texts.skip, kRewardedButtonAt,
                               kRewardedButtonSize, 22, [this] { OnClick_Skip(); })
                  .GetNode();
-    mClose = &AddOverlayButton(video, "Close", skin, skin.primaryButton, texts.close, kRewardedButtonAt,
+    mClose = &AddOverlayButton(video, "Close", skin, skin.secondaryButton, texts.close, kRewardedButtonAt,
                                kRewardedButtonSize, 22, [this] { OnClick_CloseRewarded(); })
                   .GetNode();
     rewarded.SetActive(false);

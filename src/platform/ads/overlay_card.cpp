@@ -32,7 +32,7 @@ OverlayCard AddOverlayCard(engine::Node& parent, const OverlaySkin& skin, const 
     engine::Node& card = AddNode(parent, "Card", look.at);
     AddSliced(card, pictures, skin.card, look.size, depth + 1);
     engine::Node& ribbon = AddNode(card, "Title", look.ribbonAt);
-    AddSliced(ribbon, pictures, skin.titleBar, look.ribbonSize, depth + 2);
+    AddSliced(ribbon, pictures, skin.titleBar, look.ribbonSize, depth + 2).color = skin.titleBarTint;
     engine::Label& title =
         titleKey.empty()
             ? AddText(ribbon, "Caption", kTitleCaptionAt, kFont, skin.titleInk, depth + 3)

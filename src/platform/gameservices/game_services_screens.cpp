@@ -22,7 +22,6 @@ using namespace engine::layout;
 using engine::Vec2;
 
 constexpr int kFont = 32;
-constexpr int kDetailFont = 16;
 
 // The sign-in notice below the top strip every screen keeps for its own
 // counters and buttons (time bar, pause, coins), never over them.
@@ -40,16 +39,20 @@ constexpr OverlayCardLook kCard{.at = {0.0f, 40.0f},
 constexpr Vec2 kCloseAt{0.0f, -420.0f};
 constexpr Vec2 kCloseSize{320.0f, 100.0f};
 
-// One row: the icon, the title over the detail, the status at the right.
-constexpr float kFirstRowY = 320.0f;
-constexpr float kRowStep = 150.0f;
-constexpr Vec2 kRowSize{560.0f, 136.0f};
+// One row: the icon, the title across the top, under it the detail (two
+// lines at most) with the status at the right of its first line. Every
+// text in the same size as the title, so none is too small to read.
+constexpr float kFirstRowY = 340.0f;
+constexpr float kRowStep = 152.0f;
+constexpr Vec2 kRowSize{560.0f, 144.0f};
 constexpr Vec2 kRowIconAt{-224.0f, 0.0f};
 constexpr float kRowIconScale = 4.0f;
-constexpr Vec2 kRowTitleAt{-176.0f, 26.0f};
-constexpr Vec2 kRowDetailAt{-176.0f, -22.0f};
-constexpr float kRowDetailWidth = 340.0f;
-constexpr Vec2 kRowStatusAt{256.0f, -22.0f};
+constexpr Vec2 kRowTitleAt{-176.0f, 46.0f};
+constexpr Vec2 kRowDetailAt{-176.0f, 16.0f};  // the top of its first line
+constexpr float kRowTextRight = 256.0f;
+constexpr Vec2 kRowStatusAt{kRowTextRight, -2.0f};
+// Between the detail and the status.
+constexpr float kRowStatusGap = 16.0f;
 // A goal not reached yet shows its icon grey and faded.
 constexpr engine::Color kLockedIconTint{1.0f, 1.0f, 1.0f, 0.6f};
 
@@ -82,8 +85,8 @@ void GameServicesScreens::Build() {
     const OverlayCard list = AddOverlayCard(screen, skin, kCard, {}, 0);
     mTitle = &list.title;
     mList = &AddNode(list.card, "List", {});
-    AddOverlayButton(list.card, "Close", skin, skin.primaryButton, mLook.texts.close, kCloseAt, kCloseSize, 2,
-                     [this] { OnClick_Close(); });
+    AddOverlayButton(list.card, "Close", skin, skin.secondaryButton, mLook.texts.close, kCloseAt, kCloseSize,
+                     2, [this] { OnClick_Close(); });
     screen.SetActive(false);
     mScreen = &screen;
 }
@@ -102,11 +105,10 @@ GameServicesScreens::RowWidgets& GameServicesScreens::RowAt(std::size_t index) {
         engine::Label& title = AddText(row, "Title", kRowTitleAt, kFont, skin.ink, 3);
         title.pivot = {0.0f, 0.5f};
         title.alignment = engine::Label::Align::Left;
-        engine::Label& detail = AddText(row, "Detail", kRowDetailAt, kDetailFont, skin.muted, 3);
-        detail.SetMaxWidth(kRowDetailWidth);
-        detail.pivot = {0.0f, 0.5f};
+        engine::Label& detail = AddText(row, "Detail", kRowDetailAt, kFont, skin.muted, 3);
+        detail.pivot = {0.0f, 1.0f};
         detail.alignment = engine::Label::Align::Left;
-        engine::Label& status = AddText(row, "Status", kRowStatusAt, kDetailFont, skin.done, 3);
+        engine::Label& status = AddText(row, "Status", kRowStatusAt, kFont, skin.done, 3);
         status.pivot = {1.0f, 0.5f};
         status.alignment = engine::Label::Align::Right;
         widgets.title = &title;
@@ -128,9 +130,12 @@ void GameServicesScreens::ShowList(std::string_view titleKey, const std::vector<
         widgets.icon->greyscale = !row.earned;
         widgets.icon->color = row.earned ? engine::Color{} : kLockedIconTint;
         widgets.title->SetText(row.title);
-        widgets.detail->SetText(row.detail);
         widgets.status->SetText(row.status);
         widgets.status->color = row.earned ? mLook.skin.done : mLook.skin.muted;
+        // The detail wraps short of the status.
+        const float statusWidth = row.status.empty() ? 0.0f : widgets.status->NaturalSize().x + kRowStatusGap;
+        widgets.detail->SetMaxWidth(kRowTextRight - kRowDetailAt.x - statusWidth);
+        widgets.detail->SetText(row.detail);
     }
     for (std::size_t i = rows.size(); i < mRows.size(); ++i) mRows[i].node->SetActive(false);
     // The notice would sit over the list's title.

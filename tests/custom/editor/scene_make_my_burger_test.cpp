@@ -116,6 +116,18 @@ TEST_F(EditorTest, ALockedTileOnlyClicks) {
     EXPECT_EQ(Stack().nowStackIndex(), 0);
 }
 
+// The mouse over a locked tile leaves its face as it is; over a met one it
+// shows the hover look.
+TEST_F(EditorTest, OnlyAMetIngredientsTileLightsUpUnderTheMouse) {
+    for (const auto& [k, lights] : {std::pair{kMet - 1, true}, std::pair{kMet, false}}) {
+        engine::Button& tile = *Tile(k).GetComponent<engine::Button>();
+        const engine::Color resting = tile.TweenTarget()->color;
+        H().Input().PushPointer({engine::PointerPhase::Move, H().CentreOf(TilePath(k))});
+        H().StepSeconds(tile.fadeSeconds + 0.1f);
+        EXPECT_EQ(tile.TweenTarget()->color != resting, lights) << "tile " << k;
+    }
+}
+
 TEST_F(EditorTest, ThePickerOffersTheIngredientAndAddsItOnSelect) {
     H().Tap(std::string(kTabs) + std::to_string(ToInt(FT::Meat)));
     H().Tap(TilePath(3));

@@ -2,6 +2,7 @@
 
 #include "engine/input.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/sprite.hpp"
 #include "engine/ui/ui_world.hpp"
 #include "engine/utf8.hpp"
 
@@ -159,6 +160,27 @@ TEST_F(InputFieldTest, CaretBlinksAfterTheTextWhileFocused) {
     EXPECT_FLOAT_EQ(caret.corners[3].y - caret.corners[0].y, 16.0f);
     Step(field.caretBlinkSeconds);
     EXPECT_EQ(backend.Quads().size(), quadsUnfocused);
+}
+
+// A field's own frame is drawn over the field's depth, and its text over the
+// frame: the caret still shows, above both.
+TEST_F(InputFieldTest, CaretShowsOverTheFieldsFrameWhateverTheFieldsDepth) {
+    InputField* field = nullptr;
+    Build([&](Node& root) {
+        Node& node = root.AddChild("Title");
+        Sprite& frame = node.AddComponent<Sprite>();
+        frame.SetSize({400.0f, 60.0f});
+        frame.depth = 2;
+        field = &node.AddComponent<InputField>();
+        field->SetSize({400.0f, 60.0f});
+        node.AddChild("Text").AddComponent<Label>().depth = 3;
+    });
+    field->Select();
+    Type("ab");
+    ASSERT_EQ(backend.Quads().size(), 2u);
+    const QuadCommand& last = backend.Quads().back().quad;
+    EXPECT_FLOAT_EQ(last.corners[1].x - last.corners[0].x, field->caretWidth)
+        << "the caret is drawn under the frame";
 }
 
 TEST_F(InputFieldTest, PressElsewhereTakesTheFocusAway) {

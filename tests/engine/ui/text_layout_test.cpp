@@ -59,7 +59,38 @@ INSTANTIATE_TEST_SUITE_P(
                  64,
                  {"\xEB\xB2\x84\xEA\xB1\xB0", "\xEB\xA7\x8C\xEB\x93\xA4\xEA\xB8\xB0"}},
         WrapCase{"LatinBeforeKana", "OK\xE3\x81\x82\xE3\x81\x84", 40, {"OK\xE3\x81\x82", "\xE3\x81\x84"}},
-        WrapCase{"FitsExactly", "abcd", 32, {"abcd"}}),
+        WrapCase{"FitsExactly", "abcd", 32, {"abcd"}},
+        // Balanced: as many lines as the width needs, as even as they come.
+        WrapCase{"NoLoneLastWord",
+                 "Watch a video to refill the timer",
+                 224,
+                 {"Watch a video to", "refill the timer"}},
+        WrapCase{"BalancedOverThreeLines", "aa bb cc dd ee ff gg", 80, {"aa bb cc", "dd ee", "ff gg"}},
+        WrapCase{"EachParagraphOnItsOwn",
+                 "one two three\nfour five six seven",
+                 104,
+                 {"one two three", "four five", "six seven"}},
+        // A last word too long to share a line stays alone.
+        WrapCase{"LongLastWordStaysAlone", "a b extraordinary", 112, {"a b", "extraordinary"}},
+        WrapCase{"CjkEvenly",
+                 "\xE3\x81\x82\xE3\x81\x84\xE3\x81\x86\xE3\x81\x88\xE3\x81\x8A",
+                 64,
+                 {"\xE3\x81\x82\xE3\x81\x84\xE3\x81\x86", "\xE3\x81\x88\xE3\x81\x8A"}},
+        // 。 never starts a line, 「 never ends one.
+        WrapCase{"NoLineStartsWithAFullStop",
+                 "\xE3\x81\x82\xE3\x81\x84\xE3\x81\x86\xE3\x80\x82",
+                 48,
+                 {"\xE3\x81\x82\xE3\x81\x84", "\xE3\x81\x86\xE3\x80\x82"}},
+        WrapCase{"NoLineEndsWithAnOpeningBracket",
+                 "\xE3\x81\x82\xE3\x81\x84\xE3\x80\x8C\xE3\x81\x86\xE3\x81\x88",
+                 48,
+                 {"\xE3\x81\x82\xE3\x81\x84", "\xE3\x80\x8C\xE3\x81\x86\xE3\x81\x88"}},
+        WrapCase{"HangulBalancedAtSpaces",
+                 "\xEA\xB2\x8C\xEC\x9E\x84 \xEC\x9E\xAC\xEB\xA3\x8C \xEB\x8F\x84\xEA\xB0\x90 "
+                 "\xEC\xB1\x84\xEC\x9B\x8C\xEC\x9A\x94",
+                 160,
+                 {"\xEA\xB2\x8C\xEC\x9E\x84 \xEC\x9E\xAC\xEB\xA3\x8C",
+                  "\xEB\x8F\x84\xEA\xB0\x90 \xEC\xB1\x84\xEC\x9B\x8C\xEC\x9A\x94"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextLayoutTest, SizeIsTheWidestLineByAllLines) {

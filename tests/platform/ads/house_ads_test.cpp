@@ -6,12 +6,14 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/sprite.hpp"
+#include "engine/ui/veil_cover.hpp"
 #include "platform/ads/ads_network_settings.hpp"
 #include "platform/ads/house_ad_stage.hpp"
 #include "platform/ads/house_primary_network.hpp"
 #include "platform/ads/house_video_network.hpp"
 #include "services/platform_looks.hpp"
 #include "support/harness.hpp"
+#include "ui_kit/screen_kit.hpp"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +75,11 @@ protected:
             sprite.SetSize({720.0f, 1280.0f});
             sprite.raycastTarget = true;
             node.AddComponent<engine::Button>().onClick.Add([this] { ++gameTaps; });
+            // A dialog of the game, closed: its veil and nothing else.
+            engine::Node& dialog = scene.Root().AddChild("Dialog");
+            bunstack::screen_kit::AddPanel(dialog, 900);
+            bunstack::screen_kit::AddVeil(dialog, 0);
+            dialog.SetActive(false);
         });
     }};
 };
@@ -105,6 +112,25 @@ TEST_F(HouseAdsTest, ALoadComesBackAfterItsLatencyOfGameTime) {
     EXPECT_TRUE(Shown("Banner"));
     banner.reset();
     EXPECT_FALSE(Shown("Banner"));
+}
+
+TEST_F(HouseAdsTest, TheBannerDimsUnderEveryVeilOfTheGame) {
+    auto network = Primary();
+    auto banner = network->CreateBanner("unit", BannerSize::AdaptiveFullWidth, AdPosition::Bottom);
+    banner->Load({});
+    harness.StepSeconds(1.1f);
+    ASSERT_TRUE(Shown("Banner"));
+    const auto* dim = harness.Node("HouseAds/Banner/Dim").GetComponent<engine::VeilCover>();
+    ASSERT_NE(dim, nullptr);
+    EXPECT_EQ(dim->Dim(), std::nullopt);
+
+    engine::Node& dialog = harness.Node("Game/Dialog");
+    dialog.SetActive(true);
+    const auto* veil = harness.Node("Game/Dialog/Veil").GetComponent<engine::Sprite>();
+    EXPECT_EQ(dim->Dim(), veil->color);
+    EXPECT_EQ(dim->width, 720.0f);
+    dialog.SetActive(false);
+    EXPECT_EQ(dim->Dim(), std::nullopt);
 }
 
 TEST_F(HouseAdsTest, NoFillAndOfflineLoadNothing) {

@@ -82,8 +82,18 @@ bool SdlContext::WindowVisible() const {
 void SdlContext::ToggleFullscreen() {
     if (mHeadless) return;
     const bool full = (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (SDL_SetWindowFullscreen(mWindow, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    if (!full) {
+        SDL_GetWindowPosition(mWindow, &mWindowed.x, &mWindowed.y);
+        SDL_GetWindowSize(mWindow, &mWindowed.w, &mWindowed.h);
+    }
+    if (SDL_SetWindowFullscreen(mWindow, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         LogWarning("full screen toggle failed: {}", SDL_GetError());
+        return;
+    }
+    if (full && mWindowed.w > 0 && mWindowed.h > 0) {
+        SDL_SetWindowSize(mWindow, mWindowed.w, mWindowed.h);
+        SDL_SetWindowPosition(mWindow, mWindowed.x, mWindowed.y);
+    }
 }
 
 }  // namespace engine

@@ -26,6 +26,9 @@ public:
     // Letterbox in window coordinates, which is what mouse events use.
     CanvasView WindowView() const;
 
+    // Between the window and full screen. Back in the window it takes the
+    // size and place it had before, even where no window manager answers
+    // (SDL would otherwise keep the full screen's size for the window's).
     void ToggleFullscreen();
     // False while the window is hidden or minimised. The offscreen window of a
     // headless run is never shown, yet its frames are what screenshots show.
@@ -35,6 +38,7 @@ private:
     SDL_Window* mWindow = nullptr;
     SDL_Renderer* mRenderer = nullptr;
     bool mHeadless = false;
+    SDL_Rect mWindowed{};  // the window's place before full screen
 };
 
 // Throws std::runtime_error "<what>: <SDL_GetError()>".
