@@ -1,4 +1,6 @@
-// Pictures of the game over screen after a new record, in every language.
+// Pictures of the game over screen in every language: after a new record,
+// stamped with its confetti flying; and after an ordinary game once Rate
+// has gone from the row, the row closed up.
 
 #include "data/user_data.hpp"
 #include "flow/gm.hpp"
@@ -24,6 +26,21 @@ TEST_P(GameOverScreenshot, ANewRecordIsDrawn) {
     Frames(30);
     ASSERT_NE(Scene_GameOver::instance(), nullptr);
     Shoot("game_over_new_record");
+}
+
+TEST_P(GameOverScreenshot, AnOrdinaryGameIsDrawnWithoutRate) {
+    BootToLobby();
+    UserData::instance()->SetBestScore(20);
+    GM& gm = *GM::instance();
+    gm.playScore = 13;
+    gm.burger = {{FOOD_TYPE::Bottom, 0}, {FOOD_TYPE::Meat, 0}, {FOOD_TYPE::Top, 0}};
+    SceneManager::instance()->LoadMenu(SceneName::GameOver);
+    Frames(30);
+    ASSERT_NE(Scene_GameOver::instance(), nullptr);
+    // As Rate leaves it once pressed, without a trip to the store page.
+    Scene_GameOver::instance()->_rateButton->SetActive(false);
+    Frames(2);
+    Shoot("game_over_no_record");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GameOverScreenshot, ::testing::ValuesIn(test::kEveryLanguage),
