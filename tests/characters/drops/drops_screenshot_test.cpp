@@ -1,7 +1,7 @@
 // Pictures of the falling-burger backdrop in every language, drawn by the real
 // SDL renderer off screen: behind the lobby, behind the game over screen, and
-// a coin and the advert token held in view with the coin text and the video
-// offer. A look at them catches what the null backend cannot: burgers over
+// a coin and the advert token held in view with the coin text, a BOOM, and
+// the video offer. A look at them catches what the null backend cannot: burgers over
 // the buttons, art off the canvas, unreadable text.
 
 #include "characters/scene_burger_drops.hpp"
@@ -63,6 +63,9 @@ TEST_P(DropsScreenshots, ACoinAndTheTokenAreDrawnWithTheCoinTextAndTheVideoOffer
     drops.CoinEffect(0.0f, -250.0f, 2);
     Frames(12);
     Shoot("drops_coin_token");
+    drops.CoinEffect(0.0f, -250.0f, 0);
+    Frames(12);
+    Shoot("drops_boom");
 
     // Tapped above the dialog, where it waits for the answer.
     Hold(token, -100.0f, -125.0f, -8.0f);
