@@ -129,7 +129,8 @@ TEST_F(DropTapsTest, ABurgerTapWinsACoinOnOneFaceInFiveAndSaysBoomOtherwise) {
         EXPECT_EQ(CoinText().Text(), c.text);
         EXPECT_EQ(Popping(), c.paid == 0);  // only BOOM pops
         // On its own face: a blast for BOOM, a golden pop for a coin.
-        EXPECT_EQ(Drops()._coinFace->SpriteName(), c.paid == 0 ? ui_sprites::kBoomFace : ui_sprites::kCoinFace);
+        EXPECT_EQ(Drops()._coinFace->SpriteName(),
+                  c.paid == 0 ? ui_sprites::kBoomFace : ui_sprites::kCoinFace);
         EXPECT_EQ(Drops()._coinFace->GetNode().Parent(), &CoinText().GetNode());
         AtStartLine(burger);
         // Its layers are back on the drop line.

@@ -2,8 +2,8 @@
 
 #include "characters/character_animation_helper.hpp"
 #include "core/food_names.hpp"
-#include "results/celebration.hpp"
 #include "engine/tween/tween_position.hpp"
+#include "results/celebration.hpp"
 #include "showcase_fixture.hpp"
 
 #include <cmath>
@@ -65,8 +65,8 @@ TEST_P(RecordLabelTest, InPlayModeTellsARecordFromTheBestScore) {
 
     // A record is stamped, confetti flying, as the burger pops; else nothing.
     using S = Scene_MakeComplete;
-    const float pop = S::CHARACTER_SHOW_SECONDS + S::CHARACTER_RUN_SECONDS + 3 * S::LAYER_SECONDS +
-                      S::BEFORE_POP_SECONDS;
+    const float pop =
+        S::CHARACTER_SHOW_SECONDS + S::CHARACTER_RUN_SECONDS + 3 * S::LAYER_SECONDS + S::BEFORE_POP_SECONDS;
     H().StepSeconds(pop - 0.1f);
     EXPECT_FALSE(Showcase()._celebration->GetNode().ActiveInHierarchy());
     H().StepSeconds(0.2f);
