@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <iterator>
 #include <numbers>
 #include <string_view>
@@ -20,14 +21,6 @@ namespace ui = bunstack::ui_sprites;
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-
-Sprite Centred(std::string_view name, Image image) {
-    return Sprite{std::string(name), std::move(image), {0.5f, 0.5f}, {}};
-}
-
-Sprite Sliced(std::string_view name, Image image, int left, int bottom, int right, int top) {
-    return Sprite{std::string(name), std::move(image), {0.5f, 0.5f}, {left, bottom, right, top}};
-}
 
 // A jagged star of `spikes` points inside the ellipse (rx, ry), its notches
 // at `notch` of the way out.
@@ -160,44 +153,51 @@ Image ConfettiChip() {
     return image;
 }
 
-// The face a tapped burger makes when it pays nothing: a comic blast, its
-// red heart wide enough for the word the screen writes on it.
-Image BoomFace() {
-    constexpr int kWidth = 50;
-    constexpr int kHeight = 34;
-    Image image(kWidth, kHeight);
+// The face of a tapped drop: spiky rims, then rings, round its middle (a
+// ring `dy` rows below it), outlined, with twinkles round it.
+struct Rim {
+    float rx, ry;
+    int spikes;
+    float notch, turn;
+    Color color;
+};
+struct Ring {
+    float dy, rx, ry;
+    Color color;
+};
+Image TapFace(int width, int height, std::initializer_list<Rim> rims, std::initializer_list<Ring> rings,
+              std::initializer_list<std::pair<int, int>> twinkles, Color twinkle) {
+    Image image(width, height);
     Painter p(image);
-    const float cx = kWidth / 2.0f;
-    const float cy = kHeight / 2.0f;
-    p.Polygon(Spiky(cx, cy, 24.5f, 16.5f, 12, 0.72f, 0.1f), palette::kCheese);
-    p.Polygon(Spiky(cx, cy, 21.0f, 14.0f, 12, 0.8f, 0.35f), palette::kWarning);
-    p.Ellipse(cx, cy, 16.0f, 9.5f, palette::kSauceRed);
-    p.Ellipse(cx, cy - 4.0f, 12.0f, 3.0f, palette::kSauceRed.Lighter(0.12f));
+    const float cx = static_cast<float>(width) / 2.0f;
+    const float cy = static_cast<float>(height) / 2.0f;
+    for (const Rim& rim : rims)
+        p.Polygon(Spiky(cx, cy, rim.rx, rim.ry, rim.spikes, rim.notch, rim.turn), rim.color);
+    for (const Ring& ring : rings) p.Ellipse(cx, cy + ring.dy, ring.rx, ring.ry, ring.color);
     p.Outline(palette::kOutline);
-    for (auto [x, y] : {std::pair{4, 4}, std::pair{45, 29}, std::pair{46, 5}}) {
-        Twinkle(p, x, y, palette::kCoin);
-    }
+    for (auto [x, y] : twinkles) Twinkle(p, x, y, twinkle);
     return image;
 }
 
-// The face of a tapped burger or coin that pays: a golden pop, its middle
-// wide enough for "+" and the coins.
+// When a tapped burger pays nothing: a comic blast, its red heart wide
+// enough for the word the screen writes on it.
+Image BoomFace() {
+    return TapFace(
+        50, 34,
+        {{24.5f, 16.5f, 12, 0.72f, 0.1f, palette::kCheese},
+         {21.0f, 14.0f, 12, 0.8f, 0.35f, palette::kWarning}},
+        {{0.0f, 16.0f, 9.5f, palette::kSauceRed}, {-4.0f, 12.0f, 3.0f, palette::kSauceRed.Lighter(0.12f)}},
+        {{4, 4}, {45, 29}, {46, 5}}, palette::kCoin);
+}
+
+// When a tapped burger or coin pays: a golden pop, its middle wide enough
+// for "+" and the coins.
 Image CoinFace() {
-    constexpr int kWidth = 44;
-    constexpr int kHeight = 30;
-    Image image(kWidth, kHeight);
-    Painter p(image);
-    const float cx = kWidth / 2.0f;
-    const float cy = kHeight / 2.0f;
-    p.Polygon(Spiky(cx, cy, 21.5f, 14.5f, 8, 0.8f, 0.0f), palette::kGold);
-    p.Ellipse(cx, cy, 17.5f, 10.5f, palette::kGoldDeep);
-    p.Ellipse(cx, cy - 0.5f, 16.5f, 9.5f, palette::kCoin);
-    p.Ellipse(cx, cy - 5.0f, 11.0f, 2.5f, palette::kCoin.Lighter(0.45f));
-    p.Outline(palette::kOutline);
-    for (auto [x, y] : {std::pair{3, 3}, std::pair{40, 26}, std::pair{41, 4}, std::pair{2, 25}}) {
-        Twinkle(p, x, y, palette::kHighlight);
-    }
-    return image;
+    return TapFace(44, 30, {{21.5f, 14.5f, 8, 0.8f, 0.0f, palette::kGold}},
+                   {{0.0f, 17.5f, 10.5f, palette::kGoldDeep},
+                    {-0.5f, 16.5f, 9.5f, palette::kCoin},
+                    {-5.0f, 11.0f, 2.5f, palette::kCoin.Lighter(0.45f)}},
+                   {{3, 3}, {40, 26}, {41, 4}, {2, 25}}, palette::kHighlight);
 }
 
 // A dark price tag for light or warning figures on a bright button.
