@@ -24,15 +24,14 @@ namespace {
 using namespace screen_kit;
 
 constexpr float kFadeInSeconds = 0.12f;
+constexpr int kConfettiDepth = 1;  // bursting from behind the stamp, its word always clear
 constexpr int kPaperDepth = 2;
 constexpr int kWordDepth = 3;
-constexpr int kConfettiDepth = 4;
 
 // The confetti: a quick burst out of the stamp, then a slow fall with a turn
 // and a fade at its end.
 constexpr float kBurstSeconds = 0.45f;
 constexpr float kNearest = 0.35f;  // of the reach
-constexpr float kRise = 0.35f;     // the burst leans upwards by this share of the reach
 constexpr float kFallSeconds = 2.2f;
 constexpr float kFallSpread = 0.8f;  // seconds more for the slowest piece
 constexpr float kDrift = 140.0f;
@@ -74,7 +73,8 @@ void BuildConfetti(engine::Node& root, Celebration& party, const CelebrationLook
         const float reach = look.reach * (kNearest + (1.0f - kNearest) * Spread(i, 0.7548777f));
         engine::Node& piece = AddNode(root, "Confetti" + std::to_string(i), {});
         auto& burst = AddStoppedTween<engine::TweenPosition>(piece, kBurstSeconds, &engine::ease::OutQuad);
-        burst.to = {std::cos(angle) * reach, std::sin(angle) * reach + look.reach * kRise, 0.0f};
+        const float rise = std::sin(angle);
+        burst.to = {std::cos(angle) * reach, rise * reach * (rise > 0.0f ? look.up : look.down), 0.0f};
 
         engine::Node& bit = AddNode(piece, "Bit", {});
         engine::Sprite& picture = AddPicture(

@@ -22,8 +22,12 @@ struct CelebrationLook {
     int fontSize = 48;
     engine::Color ink;
     int panelDepth = 0;
-    float reach = 300.0f;  // the burst's farthest piece from the stamp
-    float fall = 700.0f;   // how far a piece flutters down after it
+    float reach = 300.0f;  // the burst's farthest piece from the stamp, sideways
+    // The shares of the reach the burst may take above and below the stamp,
+    // so that the confetti keeps clear of the text round it.
+    float up = 1.0f;
+    float down = 1.0f;
+    float fall = 700.0f;  // how far a piece flutters down after it
 };
 
 // Builds a Celebration on a child `name` of parent, hidden: showing it plays it.

@@ -47,14 +47,16 @@ constexpr engine::Vec2 kResultsSize{560.0f, 300.0f};
 constexpr engine::Vec2 kScoreCaptionAt{0.0f, 440.0f};
 constexpr engine::Vec2 kScoreAt{0.0f, 372.0f};
 constexpr engine::Vec2 kBestRowAt{0.0f, 290.0f};
-// Over the panel's lower edge, confetti flying over the whole screen.
+// Over the panel's lower edge, confetti flying round the character.
 constexpr CelebrationLook kNewRecordLook{.at = {0.0f, 214.0f},
                                          .wordKey = text_keys::kGameOverNewRecord,
                                          .fontSize = kFontLarge,
                                          .ink = kRecord,
                                          .panelDepth = 1,
-                                         .reach = 300.0f,
-                                         .fall = 900.0f};
+                                         .reach = 320.0f,
+                                         .up = 0.1f,  // clear of the best score
+                                         .down = 0.45f,
+                                         .fall = 140.0f};  // and of the coin bars
 constexpr engine::Vec2 kCharacterAt{0.0f, -72.0f};
 constexpr float kCharacterScale = 7.0f;
 constexpr engine::Vec2 kShadowSize{200.0f, 40.0f};

@@ -44,13 +44,15 @@ using palette::kHighlight;
 using palette::kInk;
 
 // Over the menus and their panels, under the popup dialog: the wall, the
-// burger's view, the counter in front of both, the end panels, the
-// celebration over them and the naming panel on top.
+// burger's view, the counter in front of both, the celebration's confetti
+// falling in front of the counter, the title plaque and the end panels over
+// the confetti, and the naming panel on top.
 constexpr int kScreenDepth = 700;
 constexpr int kBurgerDepth = 705;
 constexpr int kCounterDepth = 706;
+constexpr int kCelebrationDepth = 707;
+constexpr int kNameDepth = 708;
 constexpr int kEndDepth = 710;
-constexpr int kCelebrationDepth = 715;
 constexpr int kRegisterDepth = 720;
 
 constexpr float kFadeSeconds = 0.8f;
@@ -80,7 +82,7 @@ constexpr Vec2 kNameAt{0.0f, kCounterTop - 36.0f};
 constexpr Vec2 kNamePadding{24.0f, 12.0f};
 
 // The character stands behind the counter, the counter hiding its feet.
-constexpr Vec2 kCharacterAt{-186.0f, kCounterTop - 84.0f};
+constexpr Vec2 kCharacterAt{-186.0f, kCounterTop - 48.0f};
 constexpr float kCharacterScale = 10.0f;
 constexpr float kCharacterFadeSeconds = 0.4f;
 
@@ -109,6 +111,8 @@ constexpr CelebrationLook kCelebrationLook{.at = {0.0f, 360.0f},
                                            .ink = palette::kSauceRed,
                                            .panelDepth = kCelebrationDepth,
                                            .reach = 330.0f,
+                                           .up = 0.25f,  // under the ticket
+                                           .down = 1.0f,
                                            .fall = 820.0f};
 constexpr float kStampMinWidth = 240.0f;
 
@@ -177,7 +181,7 @@ void BuildCounter(engine::Node& screen, Scene_MakeComplete& showcase) {
     }
 
     engine::Node& name = AddNode(screen, "Name", kNameAt);
-    AddPanel(name, kCounterDepth);
+    AddPanel(name, kNameDepth);
     showcase._titlePlate = AddSliced(name, ui_sprites::kPanel, kTitleSize, 1);
     engine::Label& title = AddText(name, "Text", {0.0f, kPixel / 2}, kFont, kInk, 2);
     title.SetSupportMarkup(false);  // as the player typed it
