@@ -93,6 +93,7 @@ void Scene_BurgerDrops::CheckWiring() const {
         .Need("_ads's fall", _ads && _ads->GetComponent<engine::TweenPosition>())
         .Need(BUNSTACK_WIRED(_parantStack))
         .Need(BUNSTACK_WIRED(_coinText))
+        .Need(BUNSTACK_WIRED(_coinFace))
         .Need("_coinText's rise, fade and pop", text && text->GetComponent<engine::TweenPosition>() &&
                                                     text->GetComponent<engine::TweenAlpha>() &&
                                                     text->GetComponent<engine::TweenScale>())
@@ -280,6 +281,11 @@ void Scene_BurgerDrops::CoinEffect(float x, float y, int coin) {
         node.scale = pop.to;  // a pop cut short would leave the amount at its size
     }
     _coinText->SetText(coin <= 0 ? std::string("BOOM") : "+" + std::to_string(coin));
+    const TapFace& face = coin <= 0 ? _boomFace : _paidFace;
+    _coinText->color = face.ink;
+    engine::Sprite& picture = *_coinFace;
+    picture.SetSpriteName(face.sprite);
+    picture.SetSize(face.size);
     engine::TweenPosition& rise = *node.GetComponent<engine::TweenPosition>();
     rise.from = {x, y, 0.0f};
     rise.to = {x, y + 10.0f, 0.0f};

@@ -4,6 +4,7 @@
 #include "core/singleton.hpp"
 #include "core/wiring.hpp"
 #include "engine/component.hpp"
+#include "engine/math.hpp"
 #include "engine/ref.hpp"
 #include "engine/sequence.hpp"
 #include "engine/world.hpp"
@@ -93,6 +94,16 @@ public:
     engine::Ref<engine::Node> _parantStack;
     // Position, alpha and scale tweens on its node.
     engine::Ref<engine::Label> _coinText;
+    // Behind _coinText, in its node: a blast behind "BOOM", a golden pop
+    // behind "+n", the word inked to read on it.
+    struct TapFace {
+        std::string sprite;
+        engine::Vec2 size;
+        engine::Color ink;
+    };
+    engine::Ref<engine::Sprite> _coinFace;
+    TapFace _boomFace;
+    TapFace _paidFace;
     // The stack pictures' atlas.
     std::string _atlas = "stack";
 
@@ -124,7 +135,7 @@ public:
     int GetGrade();
     // Turn and scale back to rest; the layer sprites go back to the drop line.
     void OnFinish_MoveDownBurger(engine::Node& burger);
-    // The floating "+n" or "BOOM" at a point of the drop line.
+    // The floating "+n" or "BOOM" on its face at a point of the drop line.
     void CoinEffect(float x, float y, int coin);
 
     void OnClick_Burger(engine::Node& burger);

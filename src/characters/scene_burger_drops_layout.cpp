@@ -44,8 +44,12 @@ constexpr float kTextPopSeconds = 0.25f;
 constexpr float kTextRiseSeconds = 0.8f;
 constexpr float kTextFadeDelay = 0.3f;
 constexpr float kTextFadeSeconds = 0.5f;
-// Above every depth the drops hand out.
+// Above every depth the drops hand out, the word over its face.
 constexpr int kTextDepth = Scene_BurgerDrops::DEPTH_LAST + 1000;
+// The faces, one skin pixel to a unit of the text's node; the word in
+// white on the blast's red heart, in ink on the golden pop.
+constexpr engine::Vec2 kBoomFaceSize{50.0f, 34.0f};
+constexpr engine::Vec2 kPaidFaceSize{44.0f, 30.0f};
 
 // A fall: the drops give it its path and time when they hand the object out.
 engine::TweenPosition& AddFall(engine::Node& node) {
@@ -111,6 +115,10 @@ void BuildCoinText(engine::Node& line, Scene_BurgerDrops& drops) {
     text.alignment = engine::Label::Align::Center;
     text.color = palette::kInk;
     text.depth = kTextDepth;
+    engine::Node& face = node.AddChild("Face");
+    drops._coinFace = AddPicture(face, ui_sprites::kBoomFace, kBoomFaceSize, kTextDepth - 1);
+    drops._boomFace = {std::string(ui_sprites::kBoomFace), kBoomFaceSize, palette::kHighlight};
+    drops._paidFace = {std::string(ui_sprites::kCoinFace), kPaidFaceSize, palette::kInk};
 
     AddStoppedTween<engine::TweenPosition>(node, kTextRiseSeconds, &engine::ease::OutQuad);
     auto& fade = AddStoppedTween<engine::TweenAlpha>(node, kTextFadeSeconds);

@@ -75,6 +75,7 @@ void Scene_Character::CheckWiring() const {
         .Need("_portalOpen's portal picture and effect", _portalOpen && portalWired())
         .Need(BUNSTACK_WIRED(_portalOpenEffect))
         .Need(BUNSTACK_WIRED(_coin))
+        .Need(BUNSTACK_WIRED(_price))
         .Need(BUNSTACK_WIRED(_character))
         .Need(BUNSTACK_WIRED(_characterInfoBack))
         .Need(BUNSTACK_WIRED(_characterInfoLabel))
@@ -124,6 +125,7 @@ void Scene_Character::RefreshView() {
     _coin->SetText(std::to_string(coins));
     // Strictly more than the price, unlike the lobby's badge.
     _portalNewIcon->SetActive(coins > HardData::gotchaCoin() && !isFullSummon());
+    _price->color = coins < HardData::gotchaCoin() ? _shortColor : _priceColor;
 
     const int id = mNowViewCharacter;
     _character->SetCharacter(id);

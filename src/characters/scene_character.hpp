@@ -48,6 +48,11 @@ public:
     // Scene content.
     engine::Ref<engine::Node> _portalButton;
     engine::Ref<engine::Node> _portalNewIcon;
+    // The summon's price on the portal button, in _shortColor while the
+    // coins fall short of it.
+    engine::Ref<engine::Label> _price;
+    engine::Color _priceColor;
+    engine::Color _shortColor;
     // Child 0 is the portal picture (position, scale and rotation tweens),
     // child 2 the effect of the first seconds.
     engine::Ref<engine::Node> _portalOpen;

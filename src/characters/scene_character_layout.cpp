@@ -83,6 +83,10 @@ constexpr engine::Vec2 kPortalCaptionAt{44.0f, 26.0f};
 constexpr engine::Vec2 kPortalCoinAt{4.0f, -30.0f};
 constexpr float kPortalCoinScale = kIconPixel;
 constexpr engine::Vec2 kPortalPriceAt{34.0f, -30.0f};
+// The coin and the price on a dark tag, so that the price reads in light
+// or in warning red on the bright button.
+constexpr engine::Vec2 kPortalTagAt{38.0f, -30.0f};
+constexpr engine::Vec2 kPortalTagSize{136.0f, 56.0f};
 constexpr engine::Vec2 kPortalBadgeAt{kPortalSize.x / 2 - 30.0f, kPortalSize.y / 2 - 8.0f};
 
 void BuildTopBar(engine::Node& screen, Scene_Character& roster) {
@@ -148,9 +152,13 @@ void BuildPortalButton(engine::Node& screen, Scene_Character& roster) {
     AddPixelPicture(node, "Portal", ui_sprites::kPortal, kPortalIconAt, kPortalIconScale, 11);
     AddPixelPicture(node, "Ring", ui_sprites::kPortalRing, kPortalIconAt, kPortalIconScale, 12);
     AddLocalizedText(node, "Caption", text_keys::kRosterSummon, kPortalCaptionAt, kFontLarge, kHighlight, 11);
-    AddPixelPicture(node, "CoinIcon", ui_sprites::kCoin, kPortalCoinAt, kPortalCoinScale, 11);
-    engine::Label& price = AlignLeft(AddText(node, "Price", kPortalPriceAt, kFont, kHighlight, 11));
+    AddSliced(AddNode(node, "PriceTag", kPortalTagAt), ui_sprites::kPriceTag, kPortalTagSize, 11);
+    AddPixelPicture(node, "CoinIcon", ui_sprites::kCoin, kPortalCoinAt, kPortalCoinScale, 12);
+    engine::Label& price = AlignLeft(AddText(node, "Price", kPortalPriceAt, kFont, kHighlight, 12));
     price.SetText(std::to_string(HardData::gotchaCoin()));
+    roster._price = price;
+    roster._priceColor = kHighlight;
+    roster._shortColor = palette::kWarning;
     portal.onClick.Add(Callback::Of<&Scene_Character::OnClick_Portal>(&roster));
     roster._portalButton = node;
     roster._portalNewIcon = AddNewBadge(node, kPortalBadgeAt, 13);

@@ -65,6 +65,19 @@ inline constexpr std::string_view kPortal = "portal";
 inline constexpr std::string_view kPortalRing = "portal_ring";
 inline constexpr std::string_view kPortalSpark = "portal_spark";
 
+// Staging of the results, the lobby backdrop and the roster: the diner's
+// counter (9-slice) and window, the record stamp (9-slice), confetti drawn
+// white for the screen to colour, the faces of tapped falling burgers and
+// the price tag (9-slice).
+inline constexpr std::string_view kCounter = "counter";
+inline constexpr std::string_view kDuskWindow = "dusk_window";
+inline constexpr std::string_view kStamp = "stamp";
+inline constexpr std::string_view kConfettiStrip = "confetti_strip";
+inline constexpr std::string_view kConfettiChip = "confetti_chip";
+inline constexpr std::string_view kBoomFace = "boom_face";
+inline constexpr std::string_view kCoinFace = "coin_face";
+inline constexpr std::string_view kPriceTag = "price_tag";
+
 inline constexpr std::string_view kLogo = "logo";
 
 // Icons: 16 x 16 art plus its outline, drawn light on dark so they sit on any button.
@@ -136,6 +149,14 @@ inline constexpr std::array kAll = {
     kPortal,
     kPortalRing,
     kPortalSpark,
+    kCounter,
+    kDuskWindow,
+    kStamp,
+    kConfettiStrip,
+    kConfettiChip,
+    kBoomFace,
+    kCoinFace,
+    kPriceTag,
     kLogo,
     kIconHome,
     kIconPlay,

@@ -28,7 +28,7 @@ using namespace screen_kit;
 using palette::kInk;
 
 // Lobby screen.
-constexpr engine::Vec2 kLogoAt{0.0f, 320.0f};
+constexpr engine::Vec2 kLogoAt{0.0f, 410.0f};
 constexpr float kLogoScale = 5.0f;
 constexpr engine::Vec2 kCoinBoxAt{196.0f, 560.0f};
 constexpr engine::Vec2 kCoinBoxSize{280.0f, 80.0f};
@@ -49,6 +49,10 @@ constexpr IconButtonLook kRowLook{.face = ui_sprites::kButtonSecondary,
                                   .iconScale = kPixel,
                                   .captionAt = {0.0f, -56.0f}};
 constexpr engine::Vec2 kRowBadgeAt{84.0f, 96.0f};
+// The selected character stands on Play, under the logo.
+constexpr engine::Vec2 kCharacterAt{0.0f, kPlayAt.y + kPlayLook.size.y / 2 - 4.0f};
+constexpr float kCharacterScale = 6.0f;
+constexpr engine::Vec2 kShadowSize{168.0f, 32.0f};
 constexpr engine::Vec2 kDropHintAt{0.0f, -430.0f};
 constexpr float kDropHintWidth = 600.0f;
 
@@ -127,6 +131,10 @@ void Scene_MainLayout::Build(engine::Scene& scene, const Hosted& hosted) {
     lobby._backOf_BurgerDrops = back;
 
     AddPixelPicture(screen, "Logo", ui_sprites::kLogo, kLogoAt, kLogoScale, 1);
+    if (hosted.buildCharacter) {
+        AddSliced(AddNode(screen, "Shadow", kCharacterAt), ui_sprites::kShadow, kShadowSize, 11);
+        hosted.buildCharacter(screen, kCharacterAt, kCharacterScale, 12);
+    }
     lobby._coin = AddCoinBox(screen, kCoinBoxAt, kCoinBoxSize, 1);
     BuildButtons(screen, lobby);
     AddLocalizedText(screen, "DropHint", text_keys::kLobbyDropHint, kDropHintAt, kFont, kInk, 1)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math.hpp"
 #include "menus/ui_menu.hpp"
 
 #include <functional>
@@ -18,10 +19,13 @@ class Scene_MainLayout {
 public:
     // What the lobby hosts from screens that build on the menus: the saved
     // burger list panel (laid out under the lobby's screen and returned
-    // switched off) and the showcase replay of the menu's best burger.
+    // switched off), the showcase replay of the menu's best burger, and the
+    // selected character idling (standing on its feet at `at`, each art
+    // pixel `scale` units).
     struct Hosted {
         std::function<engine::Node&(engine::Node& screen)> buildMyBurgerList;
         UI_Menu::ShowcasePlay showcasePlay;
+        std::function<void(engine::Node& screen, engine::Vec2 at, float scale, int depth)> buildCharacter;
     };
 
     static constexpr int SCREEN_DEPTH = 0;

@@ -1,5 +1,6 @@
-// Layout of the game over screen: the results up top, the character in the
-// middle, the coin bars, then Retry and the row of Home, Characters and Rate.
+// Layout of the game over screen: the results up top with a new record's
+// stamp and confetti, the character in the middle, the coin bars, then Retry
+// and the row of Home, Characters and Rate, kept centred when Rate hides.
 
 #include "characters/character_animation_helper.hpp"
 #include "characters/character_figure_layout.hpp"
@@ -14,6 +15,9 @@
 #include "engine/ui/panel.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/ui/ui_root.hpp"
+#include "results/celebration.hpp"
+#include "results/celebration_layout.hpp"
+#include "results/centred_row.hpp"
 #include "results/frame_color_label.hpp"
 #include "results/scene_game_over.hpp"
 #include "ui_kit/screen_kit.hpp"
@@ -29,9 +33,10 @@ using namespace screen_kit;
 using palette::kHighlight;
 using palette::kInk;
 
-// A new record: "NEW RECORD" in tomato red, the best score blinking to gold.
-constexpr engine::Color kRecord = palette::kTomato;
-constexpr engine::Color kBlinkTo = palette::kRecordGold;
+// A new record: "New Record!" stamped in red, the best score blinking red,
+// both readable on the results panel.
+constexpr engine::Color kRecord = palette::kSauceRed;
+constexpr engine::Color kBlinkTo = kRecord;
 constexpr int kBlinkFramerate = 6;
 
 constexpr engine::Vec2 kTitleAt{0.0f, 540.0f};
@@ -42,9 +47,20 @@ constexpr engine::Vec2 kResultsSize{560.0f, 300.0f};
 constexpr engine::Vec2 kScoreCaptionAt{0.0f, 440.0f};
 constexpr engine::Vec2 kScoreAt{0.0f, 372.0f};
 constexpr engine::Vec2 kBestRowAt{0.0f, 290.0f};
-constexpr engine::Vec2 kBestNewAt{0.0f, 236.0f};
-constexpr engine::Vec2 kCharacterAt{0.0f, -50.0f};
+// Over the panel's lower edge, confetti flying round the character.
+constexpr CelebrationLook kNewRecordLook{.at = {0.0f, 214.0f},
+                                         .wordKey = text_keys::kGameOverNewRecord,
+                                         .fontSize = kFontLarge,
+                                         .ink = kRecord,
+                                         .panelDepth = 1,
+                                         .reach = 320.0f,
+                                         .up = 0.1f,  // clear of the best score
+                                         .down = 0.45f,
+                                         .fall = 140.0f};  // and of the coin bars
+constexpr engine::Vec2 kCharacterAt{0.0f, -72.0f};
 constexpr float kCharacterScale = 7.0f;
+constexpr engine::Vec2 kShadowSize{200.0f, 40.0f};
+constexpr engine::Vec2 kShadowAt{0.0f, 4.0f};
 constexpr float kBarY = -120.0f;
 constexpr engine::Vec2 kCoinBarSize{400.0f, 80.0f};
 constexpr float kCoinBarTotalIn = 24.0f;
@@ -105,10 +121,13 @@ void BuildResults(engine::Node& screen, Scene_GameOver& over) {
     AddBlink(bestScore);
     over._bestScore = bestScore;
 
-    engine::Label& bestNew =
-        AddLocalizedText(screen, "BestNew", text_keys::kGameOverNewRecord, kBestNewAt, kFont, kRecord, 2);
-    bestNew.GetNode().SetActive(false);
-    over._bestNew = bestNew.GetNode();
+    over._bestNew = CelebrationLayout::Build(screen, "BestNew", kNewRecordLook).GetNode();
+}
+
+void BuildCharacter(engine::Node& screen, Scene_GameOver& over) {
+    AddSliced(AddNode(screen, "Shadow", {kCharacterAt.x + kShadowAt.x, kCharacterAt.y + kShadowAt.y}),
+              ui_sprites::kShadow, kShadowSize, 2);
+    over._character = CharacterFigureLayout::Build(screen, kCharacterAt, kCharacterScale, 3);
 }
 
 // A coin bar: its first child is the total, as the screen expects.
@@ -136,9 +155,11 @@ void BuildCoins(engine::Node& screen, Scene_GameOver& over) {
     over._adsButton = ads.GetNode();
 }
 
-engine::Button& BuildRowButton(engine::Node& screen, const std::string& name, float x, std::string_view icon,
-                               std::string_view captionKey) {
-    return AddIconButton(screen, name, {x, kRowY}, kRowLook, icon, captionKey, 10);
+engine::Button& BuildRowButton(engine::Node& screen, CentredRow& row, const std::string& name,
+                               std::string_view icon, std::string_view captionKey) {
+    engine::Button& button = AddIconButton(screen, name, {0.0f, kRowY}, kRowLook, icon, captionKey, 10);
+    row.buttons.emplace_back(button.GetNode());
+    return button;
 }
 
 void BuildButtons(engine::Node& screen, Scene_GameOver& over) {
@@ -146,20 +167,23 @@ void BuildButtons(engine::Node& screen, Scene_GameOver& over) {
                   text_keys::kGameOverRetry, 10)
         .onClick.Add(Callback::Of<&Scene_GameOver::OnClick_Play>(&over));
 
+    auto& row = screen.AddComponent<CentredRow>();
+    row.apart = kRowApart;
     engine::Button& home =
-        BuildRowButton(screen, "HomeButton", -kRowApart, ui_sprites::kIconHome, text_keys::kCommonHome);
+        BuildRowButton(screen, row, "HomeButton", ui_sprites::kIconHome, text_keys::kCommonHome);
     home.onClick.Add(Callback::Of<&Scene_GameOver::OnClick_Home>(&over));
     over._newMenu = AddNewBadge(home.GetNode(), kRowBadgeAt, 12);
 
-    engine::Button& character = BuildRowButton(screen, "CharacterButton", 0.0f, ui_sprites::kIconCharacters,
+    engine::Button& character = BuildRowButton(screen, row, "CharacterButton", ui_sprites::kIconCharacters,
                                                text_keys::kGameOverCharacters);
     character.onClick.Add(Callback::Of<&Scene_GameOver::OnClick_Character>(&over));
     over._newCharacter = AddNewBadge(character.GetNode(), kRowBadgeAt, 12);
 
     engine::Button& rate =
-        BuildRowButton(screen, "RateButton", kRowApart, ui_sprites::kIconStar, text_keys::kGameOverRate);
+        BuildRowButton(screen, row, "RateButton", ui_sprites::kIconStar, text_keys::kGameOverRate);
     rate.onClick.Add(Callback::Of<&Scene_GameOver::OnClick_Rate>(&over));
     over._rateButton = rate.GetNode();
+    row.Arrange();
 }
 
 }  // namespace
@@ -171,7 +195,7 @@ void Scene_GameOver::BuildScene(engine::Scene& scene) {
     auto& over = screen.AddComponent<Scene_GameOver>();
 
     BuildResults(screen, over);
-    over._character = CharacterFigureLayout::Build(screen, kCharacterAt, kCharacterScale, 3);
+    BuildCharacter(screen, over);
     BuildCoins(screen, over);
     BuildButtons(screen, over);
 }

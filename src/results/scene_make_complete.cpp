@@ -18,6 +18,7 @@
 #include "flow/gm.hpp"
 #include "flow/scene_manager.hpp"
 #include "menus/ui_popup.hpp"
+#include "results/celebration.hpp"
 #include "services/game_center.hpp"
 #include "sound/play_effect.hpp"
 
@@ -56,12 +57,17 @@ void Scene_MakeComplete::CheckWiring() const {
         .Need("_character's fade", _character && _character->GetNode().GetComponent<engine::TweenAlpha>())
         .Need(BUNSTACK_WIRED(_score))
         .Need(BUNSTACK_WIRED(_new))
+        .Need(BUNSTACK_WIRED(_celebration))
+        .Need(BUNSTACK_WIRED(_titlePlate))
+        .Need(BUNSTACK_WIRED(_title))
         .Need(BUNSTACK_WIRED(_end))
         .Need(BUNSTACK_WIRED(_myburgerEnd))
         .Need(BUNSTACK_WIRED(_replayEnd))
+        .Need(BUNSTACK_WIRED(_column))
         .Need(BUNSTACK_WIRED(_burger))
-        .Need("_burger's scroll and pop", burger && burger->GetComponent<engine::TweenPosition>() &&
-                                              burger->GetComponent<engine::TweenScale>() && burger->Parent())
+        .Need("_burger's scroll and pop, in _column",
+              burger && burger->GetComponent<engine::TweenPosition>() &&
+                  burger->GetComponent<engine::TweenScale>() && burger->Parent() == _column.Get())
         .Need(BUNSTACK_WIRED(_plate))
         .Need(BUNSTACK_WIRED(_stack))
         .Need(BUNSTACK_WIRED(_effect))
@@ -103,6 +109,8 @@ void Scene_MakeComplete::Play(int stage, int burgerLength, std::span<const Burge
     SetShown(true);
     _myburgerEnd->SetActive(false);
     _replayEnd->SetActive(false);
+    _celebration->GetNode().SetActive(false);
+    _titlePlate->GetNode().SetActive(false);
     mBurgerLength = std::clamp(burgerLength, 0, static_cast<int>(burger.size()));
     mBurger.assign(burger.begin(), burger.begin() + mBurgerLength);
     PrepareStack();
@@ -146,6 +154,14 @@ void Scene_MakeComplete::SetRecordLabel(int stage) {
     }
 }
 
+void Scene_MakeComplete::ShowTitle(const std::string& title) {
+    engine::Label& label = *_title;
+    label.SetText(title);
+    const engine::Vec2 size = label.NaturalSize();
+    _titlePlate->SetSize({size.x + 2.0f * _titlePadding.x, size.y + 2.0f * _titlePadding.y});
+    _titlePlate->GetNode().SetActive(!title.empty());
+}
+
 // Stack ----------------------------------------------------------------------
 
 engine::Sprite* Scene_MakeComplete::StackSlot(int slot) const {
@@ -182,10 +198,8 @@ void Scene_MakeComplete::PrepareStack() {
     const StackColumn::Fit fit = mColumn.FitBurger(mBurger);
     mColumn.Start(fit.firstY);
     if (engine::Node* plate = _plate.Get()) plate->position = {0.0f, fit.firstY, 0.0f};
-    // The character stands at the plate's foot, whatever the burger's height.
-    engine::Node* burger = _burger.Get();
-    if (CharacterAnimationHelper* character = _character.Get(); character && burger && burger->Parent())
-        character->GetNode().position.y = burger->Parent()->position.y + fit.firstY - _characterBelowPlate;
+    // Whatever the burger's height, its plate stands on the counter.
+    if (engine::Node* column = _column.Get()) column->position.y = _plateY - fit.firstY;
 
     float y = fit.firstY;
     while (mNowBurgerViewIndex < fit.layers) {
@@ -275,6 +289,8 @@ engine::Sequence Scene_MakeComplete::PlaySequence() {
     }
     co_await engine::Seconds(BEFORE_POP_SECONDS);
     _burger->GetComponent<engine::TweenScale>()->Restart();
+    // A record, a best or a special burger is stamped as it pops.
+    if (!_new->Text().empty()) _celebration->GetNode().SetActive(true);
     co_await engine::Seconds(POP_TO_JINGLE_SECONDS);
     PlayEffect(EFFECT_ID::OK);
     co_await engine::Seconds(AFTER_JINGLE_SECONDS);

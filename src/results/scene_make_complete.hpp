@@ -26,14 +26,16 @@ class TweenAlpha;
 
 namespace bunstack {
 
+class Celebration;
 class CharacterAnimationHelper;
 
 // Plays a finished burger back: the character animates, the layers drop onto
 // the plate from the bottom bun up, the view scrolls down under a tall
-// burger, the burger pops and a label tells whether it is a record. In Play
-// mode it then calls back and hides; in the other modes it leaves an end
-// panel up. The controller sits on the scene's root, which stays active so
-// the play scene can find it; `_view` is what is shown and hidden.
+// burger, the burger pops and a label tells whether it is a record, stamped
+// and celebrated with confetti as the burger pops. In Play mode it then
+// calls back and hides; in the other modes it leaves an end panel up. The
+// controller sits on the scene's root, which stays active so the play scene
+// can find it; `_view` is what is shown and hidden.
 class Scene_MakeComplete : public engine::Component,
                            public Singleton<Scene_MakeComplete>,
                            public ShowcaseView,
@@ -63,17 +65,23 @@ public:
     engine::Ref<engine::Node> _view;
     engine::Ref<CharacterAnimationHelper> _character;  // its node fades in with a TweenAlpha
     engine::Ref<engine::Label> _score;
-    engine::Ref<engine::Label> _new;
+    engine::Ref<engine::Label> _new;  // the word on the celebration's stamp
+    engine::Ref<Celebration> _celebration;
+    // A saved burger's title on its plate, shown by ShowTitle only.
+    engine::Ref<engine::Sprite> _titlePlate;
+    engine::Ref<engine::Label> _title;
+    engine::Vec2 _titlePadding{};
     engine::Ref<engine::TweenAlpha> _end;
     engine::Ref<engine::Node> _myburgerEnd;
     engine::Ref<engine::Node> _replayEnd;
+    engine::Ref<engine::Node> _column;                // _burger's parent, raised to put the plate at _plateY
     engine::Ref<engine::Node> _burger;                // a TweenPosition scrolls it, a TweenScale pops it
     engine::Ref<engine::Node> _plate;                 // in _burger, under the bottom layer
     std::vector<engine::Ref<engine::Sprite>> _stack;  // each drops with a TweenPosition
     std::vector<engine::Ref<engine::Node>> _effect;   // each bursts with a TweenScale and a TweenAlpha
     std::string _stackAtlas = "stack";
-    float _characterBelowPlate = 40.0f;
-    engine::Color _recordColor = palette::kTomato;
+    float _plateY = 0.0f;  // where the plate stands, in the coordinates of _column's parent
+    engine::Color _recordColor = palette::kSauceRed;
     engine::Color _plainColor{0.0f, 0.0f, 0.0f, 1.0f};  // black
 
     // The showcase scene (SceneName::MakeComplete), laid out and wired.
@@ -82,6 +90,9 @@ public:
 
     void Play(int stage, int burgerLength, std::span<const BurgerInfo> burger, int character,
               Callback callback) override;
+
+    // Names the burger on show (a saved burger's title); until the next Play.
+    void ShowTitle(const std::string& title);
 
     const Burger& burger() const { return mBurger; }
     int burgerLength() const { return mBurgerLength; }

@@ -30,6 +30,7 @@ bool PlayShowcaseReplay(const ReplayBurger& burger) {
     // The best burger shows the score it was made at; a saved one its height.
     const bool best = GM::Required().mode == PlayMode::BestBurgerView;
     showcase->Play(best ? burger.stage : length, length, burger.burgerInfo, burger.character, Callback{});
+    if (!best) showcase->ShowTitle(burger.title);
     return true;
 }
 

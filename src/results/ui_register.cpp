@@ -30,7 +30,6 @@ void UI_Register::Awake() {
     engine::InputField& input = *_input;
     input.maxCharacters = TITLE_MAX;
     input.onSubmit.Add([this](const std::string&) { OnSubmit_Input(); });
-    input.onChange.Add([this](const std::string&) { FitTitle(); });
 }
 
 void UI_Register::CheckWiring() const {
@@ -47,7 +46,6 @@ void UI_Register::OnEnable() {
     input.placeholder = GetWorld().GetServices().GetLocalization().Get(text_keys::kRegisterPlaceholder);
     input.SetText(std::string(input.Text()));
     input.Select();
-    FitTitle();
     if (BackkeyManager* back = BackkeyManager::instance())
         back->RegisterBackkeyCallback(Callback::Of<&UI_Register::OnClick_Close>(this));
 }
@@ -75,13 +73,6 @@ void UI_Register::OnSubmit_Input() {
 void UI_Register::OnClick_Close() {
     PlayEffect(EFFECT_ID::BUTTON_CLICK);
     GetNode().SetActive(false);
-}
-
-void UI_Register::FitTitle() {
-    engine::Label& label = *LabelOf(*_input);
-    label.SetFontSize(FONT_SIZE);
-    if (label.NaturalSize().x > _input->width - 2.0f * static_cast<float>(SMALL_FONT_SIZE))
-        label.SetFontSize(SMALL_FONT_SIZE);
 }
 
 }  // namespace bunstack

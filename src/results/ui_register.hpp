@@ -20,11 +20,8 @@ namespace bunstack {
 // language.
 class UI_Register : public engine::Component, public Wired {
 public:
+    // The field is wide enough for this many of the widest characters.
     static constexpr std::size_t TITLE_MAX = 20;
-    // The title is drawn at the skin's font size while it fits the field,
-    // else at half of it.
-    static constexpr int FONT_SIZE = 32;
-    static constexpr int SMALL_FONT_SIZE = 16;
 
     // Scene content.
     engine::Ref<engine::InputField> _input;
@@ -42,9 +39,6 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    void FitTitle();
 };
 
 }  // namespace bunstack

@@ -1,5 +1,6 @@
 #include "startup/game_scenes.hpp"
 
+#include "characters/character_figure_layout.hpp"
 #include "characters/scene_burger_drops.hpp"
 #include "characters/scene_character.hpp"
 #include "custom/my_burger_list_layout.hpp"
@@ -19,7 +20,8 @@ namespace bunstack {
 namespace {
 
 void BuildLobby(engine::Scene& scene) {
-    Scene_MainLayout::Build(scene, {&MyBurgerListLayout::Build, &PlayShowcaseReplay});
+    Scene_MainLayout::Build(scene,
+                            {&MyBurgerListLayout::Build, &PlayShowcaseReplay, &CharacterFigureLayout::Build});
 }
 
 struct Screen {

@@ -11,7 +11,7 @@ namespace bunstack::artgen {
 
 Atlas BuildUiAtlas() {
     Atlas atlas(std::string(bunstack::ui_sprites::kAtlas));
-    for (auto group : {PaintUiFrames, PaintUiEmblems, PaintUiIcons, PaintUiEffects}) {
+    for (auto group : {PaintUiFrames, PaintUiEmblems, PaintUiIcons, PaintUiEffects, PaintUiStaging}) {
         for (Sprite& sprite : group()) {
             atlas.Add(std::move(sprite));
         }

@@ -18,10 +18,6 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-Sprite Centred(std::string_view name, Image image) {
-    return Sprite{std::string(name), std::move(image), {0.5f, 0.5f}, {}};
-}
-
 // Texels fade with distance from the centre: the soft white flash.
 Image RadialGlow(int size, Color c) {
     Image image(size, size);

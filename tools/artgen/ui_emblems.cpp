@@ -13,10 +13,6 @@ namespace ui = bunstack::ui_sprites;
 
 namespace {
 
-Sprite Centred(std::string_view name, Image image) {
-    return Sprite{std::string(name), std::move(image), {0.5f, 0.5f}, {}};
-}
-
 // Lettering in the 5 x 7 font, scaled, with a drop shade and an outline.
 Image Lettering(std::string_view text, int scale, Color face, Color shade) {
     const int w = PixelFont::TextWidth(text, scale) + 2;

@@ -12,10 +12,6 @@ namespace ui = bunstack::ui_sprites;
 
 namespace {
 
-Sprite Sliced(std::string_view name, Image image, int left, int bottom, int right, int top) {
-    return Sprite{std::string(name), std::move(image), {0.5f, 0.5f}, {left, bottom, right, top}};
-}
-
 // A chunky button: outlined, a light face with a shine row and a darker lip below.
 Image Button(int w, int h, int radius, Color face, int lip) {
     Image image(w, h);

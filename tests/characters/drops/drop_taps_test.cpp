@@ -3,6 +3,7 @@
 
 #include "characters/scene_character.hpp"
 #include "core/text_keys.hpp"
+#include "core/ui_sprites.hpp"
 #include "data/hard_data.hpp"
 #include "data/pref_keys.hpp"
 #include "data/user_data.hpp"
@@ -14,6 +15,7 @@
 #include "engine/tween/tween_scale.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/sprite.hpp"
 #include "menus/scene_main.hpp"
 #include "platform/ads/scripted_rewarded_ad.hpp"
 #include "services/ads_manager.hpp"
@@ -126,6 +128,10 @@ TEST_F(DropTapsTest, ABurgerTapWinsACoinOnOneFaceInFiveAndSaysBoomOtherwise) {
         EXPECT_EQ(Scene_BurgerDrops::cumulativeCoin(), won + c.paid);
         EXPECT_EQ(CoinText().Text(), c.text);
         EXPECT_EQ(Popping(), c.paid == 0);  // only BOOM pops
+        // On its own face: a blast for BOOM, a golden pop for a coin.
+        EXPECT_EQ(Drops()._coinFace->SpriteName(),
+                  c.paid == 0 ? ui_sprites::kBoomFace : ui_sprites::kCoinFace);
+        EXPECT_EQ(Drops()._coinFace->GetNode().Parent(), &CoinText().GetNode());
         AtStartLine(burger);
         // Its layers are back on the drop line.
         EXPECT_TRUE(burger.Children().empty());

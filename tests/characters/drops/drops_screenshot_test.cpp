@@ -1,7 +1,7 @@
 // Pictures of the falling-burger backdrop in every language, drawn by the real
 // SDL renderer off screen: behind the lobby, behind the game over screen, and
-// a coin and the advert token held in view with the coin text and the video
-// offer. A look at them catches what the null backend cannot: burgers over
+// a coin and the advert token held in view with the coin text, a BOOM, and
+// the video offer. A look at them catches what the null backend cannot: burgers over
 // the buttons, art off the canvas, unreadable text.
 
 #include "characters/scene_burger_drops.hpp"
@@ -56,13 +56,16 @@ TEST_P(DropsScreenshots, ACoinAndTheTokenAreDrawnWithTheCoinTextAndTheVideoOffer
     drops.Drop_NewBurger(Scene_BurgerDrops::DROP_TYPE::Coin);
     engine::Node& token = *drops._ads;
     drops.Drop_NewBurger(Scene_BurgerDrops::DROP_TYPE::Ads);
-    // In the clear band between the logo and Play, with the text of a coin
-    // just tapped between them.
-    Hold(coin, 100.0f, -262.0f, 12.0f);
-    Hold(token, -100.0f, -268.0f, -8.0f);
-    drops.CoinEffect(0.0f, -250.0f, 2);
+    // In the band between the logo and Play, on either side of the lobby's
+    // character, with the text of a coin just tapped.
+    Hold(coin, -125.0f, -195.0f, 12.0f);
+    Hold(token, -115.0f, -285.0f, -8.0f);
+    drops.CoinEffect(100.0f, -250.0f, 2);
     Frames(12);
     Shoot("drops_coin_token");
+    drops.CoinEffect(100.0f, -250.0f, 0);
+    Frames(12);
+    Shoot("drops_boom");
 
     // Tapped above the dialog, where it waits for the answer.
     Hold(token, -100.0f, -125.0f, -8.0f);

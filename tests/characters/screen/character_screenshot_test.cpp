@@ -59,6 +59,13 @@ TEST_P(CharacterScreenshots, TheRosterAndTheSummonShowAreDrawn) {
     ASSERT_FALSE(roster->IsNowSummon());
     Frames(kTypedOutFrames);
     Shoot("character_summon_result");
+
+    // Spent down below the price: it shows in warning red.
+    UI_Popup::instance()->OnClick_Close();
+    user.SetCoin(HardData::gotchaCoin() / 2);
+    roster->RefreshView();
+    Frames(30);
+    Shoot("character_summon_short");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CharacterScreenshots, ::testing::ValuesIn(test::kEveryLanguage),

@@ -148,15 +148,19 @@ TEST_F(CharacterTest, TheSummonCostsThePriceOrIsRefusedWithoutTheCoins) {
     struct Case {
         const char* what;
         int coins;
-        bool badge;  // strictly more than the price
+        bool badge;   // strictly more than the price
+        bool short_;  // the price in warning red, the button still asking
         bool summoned;
         int coinsAfter;
     };
     const int price = HardData::gotchaCoin();
     const Case cases[] = {
-        {"one short", price - 1, false, false, price - 1},
-        {"exactly the price", price, false, true, 0},
-        {"one over", price + 1, true, true, 1},
+        {"one short", price - 1, false, true, false, price - 1},
+        {"exactly the price", price, false, false, true, 0},
+        {"one over", price + 1, true, false, true, 1},
+    };
+    const auto priceColor = [this](bool isShort) {
+        return isShort ? Roster()._shortColor : Roster()._priceColor;
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -164,6 +168,7 @@ TEST_F(CharacterTest, TheSummonCostsThePriceOrIsRefusedWithoutTheCoins) {
         OpenRoster();
         EXPECT_EQ(Shown(Roster()._portalNewIcon), c.badge);
         EXPECT_EQ(Roster()._coin->Text(), std::to_string(c.coins));
+        EXPECT_EQ(Roster()._price->color, priceColor(c.short_));
 
         H().Tap(kPortal);
         ASSERT_TRUE(Popup().IsShown(POPUP_TYPE::TextWithOkButton));
@@ -189,6 +194,7 @@ TEST_F(CharacterTest, TheSummonCostsThePriceOrIsRefusedWithoutTheCoins) {
                       Texts().Format(text_keys::kCommentNewHero, CharacterText(9)));
             CloseMessage();
             EXPECT_EQ(Roster()._coin->Text(), std::to_string(c.coinsAfter));
+            EXPECT_EQ(Roster()._price->color, priceColor(true));  // spent down below the price
         }
         User().SetNowCharacter(0);
     }

@@ -3,9 +3,11 @@
 #include "data/hard_data.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/sprite.hpp"
 #include "lobby_fixture.hpp"
 #include "menus/ui_popup.hpp"
 
+#include <set>
 #include <string>
 
 namespace bunstack::lobby_test {
@@ -46,6 +48,26 @@ TEST_F(LobbyTest, PlayClosesTheLobbyAndOpensThePlayScene) {
     EXPECT_FALSE(IsLoaded(CatalogNameOf(SceneName::Main)));
     EXPECT_FALSE(IsLoaded(CatalogNameOf(SceneName::BurgerDrops)));  // left with the lobby
     EXPECT_EQ(Gm().mode, PlayMode::Play);
+}
+
+TEST_F(LobbyTest, TheSelectedCharacterIdlesOnPlayAndFollowsTheSelection) {
+    for (const int character : {0, 5}) {
+        SCOPED_TRACE(character);
+        User().SetNowCharacter(character);
+        Flow().LoadMenu(SceneName::Main);
+        H().StepFrames(3);
+        const auto& figure = *H().Node(std::string(kScreen) + "/Character").GetComponent<engine::Sprite>();
+        EXPECT_EQ(figure.AtlasName(), "character_" + std::to_string(character));
+        EXPECT_FALSE(figure.raycastTarget);  // taps pass to the burgers falling behind
+
+        // It idles: its picture changes as the clock runs.
+        std::set<std::string> pictures{figure.SpriteName()};
+        for (int step = 0; step < 20; ++step) {
+            H().StepSeconds(0.1f);
+            pictures.insert(figure.SpriteName());
+        }
+        EXPECT_GT(pictures.size(), 1U);
+    }
 }
 
 TEST_F(LobbyTest, CharacterOpensTheRosterAndLeavesTheModeToIt) {

@@ -11,6 +11,8 @@
 #include "services/main_ads_helper.hpp"
 #include "services/rate_manager.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace bunstack::game_over_test {
@@ -22,6 +24,21 @@ const Burger kLastBurger = {
 bool Blinking(const engine::Ref<engine::Label>& label) {
     return label->GetNode().GetComponent<FrameColor_Label>()->Enabled();
 }
+
+// The contrast of two opaque colours as the readability guidelines reckon it.
+float Contrast(engine::Color a, engine::Color b) {
+    const auto luminance = [](engine::Color c) {
+        const auto linear = [](float v) {
+            return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+    };
+    const float la = luminance(a);
+    const float lb = luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+// The fill of the results panel the best score is written on.
+constexpr engine::Color kResultsPanel = engine::Color::Hex(0xFFF8EA);
 
 std::string CoinTotal(const engine::Ref<engine::Node>& bar) {
     return bar->Children().front()->GetComponent<engine::Label>()->Text();
@@ -51,6 +68,12 @@ TEST_F(GameOverTest, ANewRecordBlinksAndKeepsTheLastFinishedBurgerAsTheBest) {
     EXPECT_TRUE(Shown(Over()._bestNew));
     EXPECT_TRUE(Blinking(Over()._best));
     EXPECT_TRUE(Blinking(Over()._bestScore));
+    // Both colours of the blink stay readable on the panel.
+    for (const engine::Ref<engine::Label>& label : {Over()._best, Over()._bestScore}) {
+        const auto& blink = *label->GetNode().GetComponent<FrameColor_Label>();
+        EXPECT_GE(Contrast(blink.from, kResultsPanel), 4.5f);
+        EXPECT_GE(Contrast(blink.to, kResultsPanel), 4.5f);
+    }
 
     const ReplayBurger& best = User().replayBestBurger();
     EXPECT_EQ(best.stage, 25);
@@ -217,14 +240,21 @@ TEST_F(GameOverTest, TheSecondGameOverAsksForARatingAndTheFirstShowsAnInterstiti
     EXPECT_EQ(Popup()._labelTextOnly->Text(), Texts().Get(text_keys::kCommentRated));
 }
 
-TEST_F(GameOverTest, TheRateButtonOpensTheStorePageAndGoes) {
+TEST_F(GameOverTest, TheRateButtonOpensTheStorePageAndGoesAndTheRowClosesUp) {
     EndGame(3);
+    const float apart = H().Node(kCharacterButton).position.x - H().Node(kHome).position.x;
+    EXPECT_FLOAT_EQ(H().Node(kCharacterButton).position.x, 0.0f);  // the middle of three
     const int clicks = Clicks();
     H().Tap(kRate);
     EXPECT_EQ(Clicks(), clicks + 1);
     EXPECT_TRUE(RateManager::isRated());
     EXPECT_EQ(H().Platform().OpenedLinks().size(), 1U);
     EXPECT_FALSE(Shown(kRate));
+
+    // The two left are centred, as far apart as before.
+    H().StepFrames(1);
+    EXPECT_FLOAT_EQ(H().Node(kHome).position.x, -apart / 2);
+    EXPECT_FLOAT_EQ(H().Node(kCharacterButton).position.x, apart / 2);
 }
 
 TEST_F(GameOverTest, TheButtonsAndTheBackKeyLeaveForTheirScreens) {

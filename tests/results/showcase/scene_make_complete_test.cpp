@@ -3,6 +3,7 @@
 #include "characters/character_animation_helper.hpp"
 #include "core/food_names.hpp"
 #include "engine/tween/tween_position.hpp"
+#include "results/celebration.hpp"
 #include "showcase_fixture.hpp"
 
 #include <cmath>
@@ -61,6 +62,20 @@ TEST_P(RecordLabelTest, InPlayModeTellsARecordFromTheBestScore) {
     EXPECT_EQ(RecordText(), c.text);
     EXPECT_EQ(Showcase()._new->color, c.red ? Showcase()._recordColor : Showcase()._plainColor);
     EXPECT_EQ(Showcase()._score->Text(), std::to_string(c.stage));
+
+    // A record is stamped, confetti flying, as the burger pops; else nothing.
+    using S = Scene_MakeComplete;
+    const float pop =
+        S::CHARACTER_SHOW_SECONDS + S::CHARACTER_RUN_SECONDS + 3 * S::LAYER_SECONDS + S::BEFORE_POP_SECONDS;
+    H().StepSeconds(pop - 0.1f);
+    EXPECT_FALSE(Showcase()._celebration->GetNode().ActiveInHierarchy());
+    H().StepSeconds(0.2f);
+    EXPECT_EQ(Showcase()._celebration->GetNode().ActiveInHierarchy(), c.red);
+    // The next burger starts without it.
+    H().StepSeconds(PlaybackSeconds(3));
+    ASSERT_FALSE(Showcase().IsShown());
+    PlayIn(PlayMode::Play, c.stage, MakeBurger(3));
+    EXPECT_FALSE(Showcase()._celebration->GetNode().ActiveInHierarchy());
 }
 
 INSTANTIATE_TEST_SUITE_P(Scores, RecordLabelTest,

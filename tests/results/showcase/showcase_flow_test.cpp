@@ -98,6 +98,7 @@ TEST_F(ReplayTest, TheMenusBestBurgerPlaysInTheShowcaseAndEndsOnTheReplayPanel) 
     EXPECT_EQ(Showcase().burger(), MakeBurger(3));
     EXPECT_EQ(Showcase()._score->Text(), "7");
     EXPECT_EQ(RecordText(), "BEST");
+    EXPECT_FALSE(Showcase()._titlePlate->GetNode().ActiveInHierarchy());  // the best burger has no title
 
     // A press on the background during the playback does nothing, and the
     // menu beneath gets none of it.
@@ -150,7 +151,7 @@ TEST_F(ReplayTest, ASavedBurgerReplaysThroughTheSharedStarterWithItsHeightAsTheS
     saved.character = 0;
     saved.stage = 99;
     saved.burgerInfo = MakeBurger(5);
-    saved.title = "Tower";
+    saved.title = "Tower [b]of[/b] 더블";
     StartShowcaseReplay(*Lobby(), PlayMode::MyBurgerView, saved);
     saved.burgerInfo.clear();  // the replay keeps its own copy
     EXPECT_EQ(Gm().mode, PlayMode::MyBurgerView);
@@ -159,6 +160,10 @@ TEST_F(ReplayTest, ASavedBurgerReplaysThroughTheSharedStarterWithItsHeightAsTheS
     EXPECT_EQ(Showcase().burger(), MakeBurger(5));
     EXPECT_EQ(Showcase()._score->Text(), "5");
     EXPECT_EQ(RecordText(), "SPECIAL");
+    // Its title is on show, as typed, on a plate that fits it.
+    EXPECT_TRUE(Showcase()._titlePlate->GetNode().ActiveInHierarchy());
+    EXPECT_EQ(Showcase()._title->Text(), "Tower [b]of[/b] 더블");
+    EXPECT_GT(Showcase()._titlePlate->Size().x, Showcase()._title->NaturalSize().x);
     H().StepSeconds(PlaybackSeconds(5));
     EXPECT_TRUE(Shown(kReplayEnd));
     H().BackKey();

@@ -1,7 +1,9 @@
 // Pictures of the showcase in every language, drawn by the real SDL
-// renderer off screen: a playback under way, a tall burger scrolled down,
-// the skip guide, the replay end panel and the naming panel with a Korean
-// title. BUNSTACK_SHOTS names the folder to keep them in; else the test's own.
+// renderer off screen: a playback under way, a tall burger scrolled down, a
+// new record and a best score stamped with their confetti flying, the skip
+// guide, the replay end panel, a saved burger replayed under its title and
+// the naming panel with a Korean title. BUNSTACK_SHOTS names the folder to
+// keep them in; else the test's own.
 
 #include "data/user_data.hpp"
 #include "engine/input.hpp"
@@ -13,6 +15,7 @@
 #include "menus/ui_popup.hpp"
 #include "results/myburger_end.hpp"
 #include "results/scene_make_complete.hpp"
+#include "results/showcase_replay.hpp"
 #include "support/screenshot_test.hpp"
 
 #include <gtest/gtest.h>
@@ -21,6 +24,15 @@
 
 namespace bunstack::showcase_test {
 namespace {
+
+// From the start of a playback of n layers to the moment its burger pops.
+float UntilPop(int layers) {
+    using S = Scene_MakeComplete;
+    return S::CHARACTER_SHOW_SECONDS + S::CHARACTER_RUN_SECONDS +
+           S::LAYER_SECONDS * static_cast<float>(layers) + S::BEFORE_POP_SECONDS;
+}
+// The stamp is down and the confetti in the air.
+constexpr float kCelebrating = 0.4f;
 
 Burger Layers(int count) {
     Burger burger;
@@ -66,6 +78,14 @@ TEST_P(ShowcaseScreenshots, TheShowcaseAndItsEndPanelsAreDrawn) {
     Seconds(2.0f + 0.5f * 45.0f);
     Shoot("showcase_tall");
 
+    Start(PlayMode::Play, 11, Layers(8));
+    Seconds(UntilPop(8) + kCelebrating);
+    Shoot("showcase_new");
+
+    Start(PlayMode::Play, 10, Layers(5));
+    Seconds(UntilPop(5) + kCelebrating + 0.6f);
+    Shoot("showcase_best");
+
     user.SetBestScore(1);
     Start(PlayMode::Play, 3, Layers(3));
     Seconds(2.0f + 0.5f * 3.0f + 3.0f + 4.0f);
@@ -75,6 +95,18 @@ TEST_P(ShowcaseScreenshots, TheShowcaseAndItsEndPanelsAreDrawn) {
     Start(PlayMode::BestBurgerView, 10, Layers(9));
     Seconds(2.0f + 0.5f * 9.0f + 3.0f + 1.0f);
     Shoot("showcase_replay_end");
+
+    SceneManager& flow = *SceneManager::instance();
+    flow.UnloadScene(SceneName::MakeComplete);
+    Frames(2);
+    flow.LoadScene(SceneName::MakeComplete);
+    Frames(2);
+    GM::instance()->mode = PlayMode::MyBurgerView;
+    ReplayBurger saved{
+        .character = 5, .stage = 9, .burgerInfo = Layers(9), .title = "Triple [b]Cheese[/b] 더블"};
+    ASSERT_TRUE(PlayShowcaseReplay(saved));
+    Seconds(UntilPop(9) + kCelebrating + 3.0f);
+    Shoot("showcase_saved_burger");
 
     Start(PlayMode::MakeMyBurger, 7, Layers(7));
     Seconds(2.0f + 0.5f * 7.0f + 3.0f + 0.5f);
