@@ -34,8 +34,10 @@ using palette::kInk;
 
 // The select button's state colours: toasted bun, lettuce, and stone.
 constexpr engine::Color kBrown = palette::kToasted;
-constexpr engine::Color kGreen = palette::kLettuce;
-constexpr engine::Color kGray = palette::kStone;
+constexpr engine::Color kGreen = palette::kDoneGreen;
+// Deeper than the stone of locked faces elsewhere: the white caption on the
+// select button keeps 4.5:1.
+constexpr engine::Color kGray = engine::Color::Hex(0x968C80);
 
 constexpr engine::Vec2 kHomeAt{-296.0f, 568.0f};
 constexpr IconButtonLook kHomeLook{.face = ui_sprites::kButtonPrimary,
@@ -151,7 +153,7 @@ void BuildPortalButton(engine::Node& screen, Scene_Character& roster) {
     engine::Node& node = portal.GetNode();
     AddPixelPicture(node, "Portal", ui_sprites::kPortal, kPortalIconAt, kPortalIconScale, 11);
     AddPixelPicture(node, "Ring", ui_sprites::kPortalRing, kPortalIconAt, kPortalIconScale, 12);
-    AddLocalizedText(node, "Caption", text_keys::kRosterSummon, kPortalCaptionAt, kFontLarge, kHighlight, 11);
+    AddLocalizedText(node, "Caption", text_keys::kRosterSummon, kPortalCaptionAt, kFontLarge, palette::kInk, 11);
     AddSliced(AddNode(node, "PriceTag", kPortalTagAt), ui_sprites::kPriceTag, kPortalTagSize, 11);
     AddPixelPicture(node, "CoinIcon", ui_sprites::kCoin, kPortalCoinAt, kPortalCoinScale, 12);
     engine::Label& price = AlignLeft(AddText(node, "Price", kPortalPriceAt, kFont, kHighlight, 12));

@@ -38,8 +38,7 @@ constexpr IconButtonLook kPlayLook{.face = ui_sprites::kButtonPrimary,
                                    .iconAt = {-150.0f, 4.0f},
                                    .iconScale = kPixel,
                                    .captionAt = {36.0f, 6.0f},
-                                   .fontSize = kFontLarge,
-                                   .ink = palette::kHighlight};
+                                   .fontSize = kFontLarge};
 // The row of Menu, My Burger and Characters.
 constexpr float kRowY = -220.0f;
 constexpr float kRowApart = 236.0f;

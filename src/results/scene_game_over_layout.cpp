@@ -30,7 +30,6 @@ namespace bunstack {
 namespace {
 
 using namespace screen_kit;
-using palette::kHighlight;
 using palette::kInk;
 
 // A new record: "New Record!" stamped in red, the best score blinking red,
@@ -73,16 +72,14 @@ constexpr IconButtonLook kAdsLook{.face = ui_sprites::kButtonPrimary,
                                   .size = {248.0f, 88.0f},
                                   .iconAt = {-94.0f, 2.0f},
                                   .iconScale = kIconPixel,
-                                  .captionAt = {30.0f, kPixel},
-                                  .ink = kHighlight};
+                                  .captionAt = {30.0f, kPixel}};
 constexpr engine::Vec2 kRetryAt{0.0f, -265.0f};
 constexpr IconButtonLook kRetryLook{.face = ui_sprites::kButtonPrimary,
                                     .size = {480.0f, 150.0f},
                                     .iconAt = {-150.0f, 4.0f},
                                     .iconScale = kPixel,
                                     .captionAt = {36.0f, 6.0f},
-                                    .fontSize = kFontLarge,
-                                    .ink = kHighlight};
+                                    .fontSize = kFontLarge};
 // The row of Home, Characters and Rate.
 constexpr float kRowY = -430.0f;
 constexpr float kRowApart = 236.0f;

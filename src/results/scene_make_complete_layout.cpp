@@ -40,7 +40,6 @@ namespace {
 using namespace screen_kit;
 using engine::Color;
 using engine::Vec2;
-using palette::kHighlight;
 using palette::kInk;
 
 // Over the menus and their panels, under the popup dialog: the wall, the
@@ -133,8 +132,7 @@ constexpr IconButtonLook kEndPrimaryLook{.face = ui_sprites::kButtonPrimary,
                                          .size = {280.0f, 88.0f},
                                          .iconAt = {-96.0f, 2.0f},
                                          .iconScale = kIconPixel,
-                                         .captionAt = {28.0f, kPixel},
-                                         .ink = kHighlight};
+                                         .captionAt = {28.0f, kPixel}};
 constexpr IconButtonLook kEndSecondaryLook{.face = ui_sprites::kButtonSecondary,
                                            .size = kEndPrimaryLook.size,
                                            .iconAt = kEndPrimaryLook.iconAt,

@@ -205,7 +205,7 @@ Image PriceTag() {
     Image image(12, 10);
     Painter p(image);
     p.RoundRect(0, 0, 12, 10, 3, palette::kOutline);
-    p.RoundRect(1, 1, 10, 8, 2, palette::kOutline.Lighter(0.08f));
+    p.RoundRect(1, 1, 10, 8, 2, palette::kInk);
     p.HLine(3, 1, 6, palette::kOutline.Lighter(0.2f));
     return image;
 }
