@@ -153,7 +153,8 @@ void BuildPortalButton(engine::Node& screen, Scene_Character& roster) {
     engine::Node& node = portal.GetNode();
     AddPixelPicture(node, "Portal", ui_sprites::kPortal, kPortalIconAt, kPortalIconScale, 11);
     AddPixelPicture(node, "Ring", ui_sprites::kPortalRing, kPortalIconAt, kPortalIconScale, 12);
-    AddLocalizedText(node, "Caption", text_keys::kRosterSummon, kPortalCaptionAt, kFontLarge, palette::kInk, 11);
+    AddLocalizedText(node, "Caption", text_keys::kRosterSummon, kPortalCaptionAt, kFontLarge, palette::kInk,
+                     11);
     AddSliced(AddNode(node, "PriceTag", kPortalTagAt), ui_sprites::kPriceTag, kPortalTagSize, 11);
     AddPixelPicture(node, "CoinIcon", ui_sprites::kCoin, kPortalCoinAt, kPortalCoinScale, 12);
     engine::Label& price = AlignLeft(AddText(node, "Price", kPortalPriceAt, kFont, kHighlight, 12));
