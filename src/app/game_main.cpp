@@ -18,7 +18,7 @@
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
 #include "engine/world.hpp"
-#include "menus/language_manager.hpp"
+#include "engine/xdg_link_opener.hpp"
 
 #include <fmt/format.h>
 
@@ -96,6 +96,7 @@ int Run(const Options& options, const char* argv0, const SceneRegistration& regi
     platform.streamingAssetsDir = assets / "streaming";
     platform.dataDir = dataDir;
     platform.developmentBuild = kDevelopmentBuild;
+    platform.linkOpener = std::make_shared<engine::XdgLinkOpener>();
     platform.recordLinksOnly = options.headless;
 
     engine::RuntimeSetup setup;
