@@ -37,7 +37,7 @@ bool NullAudioBackend::IsStream(ClipId clip) const {
 
 void NullAudioBackend::UnloadClip(ClipId clip) {
     mClips.erase(clip.value);
-    std::erase_if(mVoices, [clip](const auto& entry) { return entry.second.clip == clip; });
+    mVoices.ReleaseIf([clip](VoiceId, const VoiceState& voice) { return voice.clip == clip; });
 }
 
 float NullAudioBackend::ClipSeconds(ClipId clip) const {
@@ -48,50 +48,36 @@ float NullAudioBackend::ClipSeconds(ClipId clip) const {
 VoiceId NullAudioBackend::Play(ClipId clip, float volume, int loops, float pan) {
     const auto found = mClips.find(clip.value);
     if (found == mClips.end()) return {};
-    const bool stream = found->second.stream;
-    if (stream) {
-        mVoices.erase(mStreamVoice);
-    } else if (static_cast<int>(mVoices.size() - mVoices.count(mStreamVoice)) >= mVoiceLimit) {
-        auto oneShot = std::find_if(mVoices.begin(), mVoices.end(), [this](const auto& entry) {
-            return entry.second.loops >= 0 && entry.first != mStreamVoice;
-        });
-        if (oneShot == mVoices.end()) return {};
-        mVoices.erase(oneShot);
-    }
-    const std::uint32_t id = mNextVoice++;
-    mVoices.emplace(id, VoiceState{clip, std::clamp(volume, 0.0f, 1.0f), loops,
-                                   stream ? 0.0f : std::clamp(pan, -1.0f, 1.0f)});
-    if (stream) mStreamVoice = id;
-    ++mPlays;
-    return VoiceId{id};
+    const VoiceBook::Taken taken = mVoices.Take(clip, volume, loops, pan, found->second.stream);
+    if (taken.voice) ++mPlays;
+    return taken.voice;
 }
 
 void NullAudioBackend::SetVolume(VoiceId voice, float volume) {
-    if (auto it = mVoices.find(voice.value); it != mVoices.end())
-        it->second.volume = std::clamp(volume, 0.0f, 1.0f);
+    if (VoiceState* state = mVoices.Find(voice)) state->volume = std::clamp(volume, 0.0f, 1.0f);
 }
 
 void NullAudioBackend::Stop(VoiceId voice) {
-    mVoices.erase(voice.value);
+    mVoices.Release(voice);
 }
 
 void NullAudioBackend::Pause(VoiceId voice) {
-    if (auto it = mVoices.find(voice.value); it != mVoices.end()) it->second.paused = true;
+    if (VoiceState* state = mVoices.Find(voice)) state->paused = true;
 }
 
 void NullAudioBackend::Resume(VoiceId voice) {
-    if (auto it = mVoices.find(voice.value); it != mVoices.end()) it->second.paused = false;
+    if (VoiceState* state = mVoices.Find(voice)) state->paused = false;
 }
 
 // A paused voice still holds its channel, as with SDL_mixer.
 bool NullAudioBackend::IsPlaying(VoiceId voice) const {
-    return mVoices.contains(voice.value);
+    return mVoices.Find(voice) != nullptr;
 }
 
 std::optional<NullAudioBackend::VoiceState> NullAudioBackend::Voice(VoiceId voice) const {
-    auto it = mVoices.find(voice.value);
-    if (it == mVoices.end()) return std::nullopt;
-    return it->second;
+    const VoiceState* state = mVoices.Find(voice);
+    if (!state) return std::nullopt;
+    return *state;
 }
 
 std::optional<std::filesystem::path> NullAudioBackend::ClipPath(ClipId clip) const {
