@@ -158,8 +158,9 @@ WebStoragePrefsSink::WebStoragePrefsSink(std::shared_ptr<WebStorage> storage, st
 }
 
 std::string WebStoragePrefsSink::ItemOf(std::string_view key) const {
-    // A key that is not UTF-8 has no text of its own in the storage.
-    if (!utf8::IsValid(key)) return mName + "#" + Hex(key);
+    // A key that is not UTF-8 has no text of its own in the storage, and the
+    // storage's list of keys is NUL-separated.
+    if (!utf8::IsValid(key) || key.find('\0') != std::string_view::npos) return mName + "#" + Hex(key);
     return mName + "/" + std::string(key);
 }
 

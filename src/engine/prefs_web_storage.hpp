@@ -14,7 +14,8 @@ class WebStorage;
 
 // Preferences kept in a web storage, one item per key, "<name>/<key>": "i42",
 // "f0.35" or "s<text>" ("x<hex>" for text that is not UTF-8), so they can be
-// read in the browser's own tools. Several stores share a storage under
+// read in the browser's own tools (a key that is not UTF-8 or holds NUL goes
+// as "<name>#<hex>"). Several stores share a storage under
 // different names; items of other names are never touched.
 //
 // A write of several changes is made whole with a journal: the changes go

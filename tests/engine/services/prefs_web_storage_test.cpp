@@ -47,6 +47,7 @@ TEST_F(WebStoragePrefsTest, EveryValueComesBackExactlyAfterAReload) {
         prefs->SetString("bytes", notUtf8);
         prefs->SetString("empty", "");
         prefs->SetInt("\xC3\x28 key", 5);  // not UTF-8 either
+        prefs->SetInt(std::string("nul\0key", 7), 6);
     }
     auto prefs = Open();
     EXPECT_EQ(prefs->GetInt("coin"), std::numeric_limits<int>::min());
@@ -59,6 +60,8 @@ TEST_F(WebStoragePrefsTest, EveryValueComesBackExactlyAfterAReload) {
     EXPECT_EQ(prefs->GetString("bytes"), notUtf8);
     EXPECT_EQ(prefs->KindOf("empty"), engine::Prefs::Kind::String);
     EXPECT_EQ(prefs->GetInt("\xC3\x28 key"), 5);
+    EXPECT_EQ(prefs->GetInt(std::string("nul\0key", 7)), 6);
+    for (const auto& [item, value] : mStorage->Items()) EXPECT_EQ(item.find('\0'), std::string::npos) << item;
     // Readable in the browser's own tools.
     EXPECT_EQ(Item("bunstack.prefs/coin"), "i-2147483648");
     EXPECT_EQ(Item("bunstack.prefs/f0"), "f0.35");
