@@ -6,6 +6,7 @@
 #include "engine/services.hpp"
 #include "engine/world.hpp"
 #include "platform/ads/overlay_widgets.hpp"
+#include "platform/gameservices/game_services_records.hpp"
 #include "platform/gameservices/game_services_screens.hpp"
 #if BUNSTACK_SQLITE
 #include "platform/gameservices/sqlite_game_services_records.hpp"
