@@ -31,7 +31,7 @@ TEST(ShippedSounds, EveryFileDecodesInTheMixer) {
 TEST(ShippedSounds, TheMusicStreamsAndLoopsInTheMixer) {
     engine::SdlOptions options;
     options.headless = true;
-    options.fontPath = content_test::AssetsDir() / "fonts" / "unifont.otf";
+    options.fontPath = content_test::AssetsDir() / "fonts" / "glyph_atlas.hex";
     engine::Backend backend = engine::MakeSdlBackend(options);
     engine::AudioBackend& mixer = *backend.audio;
 
