@@ -103,7 +103,7 @@ bool AppLoop::Frame(float dt) {
     // A headless run counts every frame as drawn; the pacer only counts there.
     const auto now = Clock::now();
     mNextFrame = mOptions.headless || mRuntime.LastFrameDrawn() ? mPacer->AfterDrawnFrame(now)
-                                                                 : mPacer->AfterHiddenFrame(now);
+                                                                : mPacer->AfterHiddenFrame(now);
     return running;
 }
 

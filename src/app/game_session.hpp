@@ -2,7 +2,6 @@
 
 #include "app/app_loop.hpp"
 #include "app/game_main.hpp"
-
 #include "engine/backend/backend.hpp"
 #include "engine/platform.hpp"
 

@@ -10,8 +10,8 @@ namespace bunstack {
 namespace {
 
 constexpr std::string_view kSwitches[] = {"autoplay", "autoplay-errands", "monkey", "headless", "report"};
-constexpr std::string_view kValued[] = {"seed",  "lang", "autoplay-games", "autoplay-skill", "frames", "max-game-seconds",
-                                        "ads", "services"};
+constexpr std::string_view kValued[] = {
+    "seed", "lang", "autoplay-games", "autoplay-skill", "frames", "max-game-seconds", "ads", "services"};
 
 bool IsSwitch(std::string_view name) {
     return std::find(std::begin(kSwitches), std::end(kSwitches), name) != std::end(kSwitches);

@@ -213,7 +213,8 @@ void WebStoragePrefsSink::Load() {
                            error.what());
             }
         } else {
-            LogWarning("preferences: the journal item '{}' cannot be read; it is left as it is", JournalItem());
+            LogWarning("preferences: the journal item '{}' cannot be read; it is left as it is",
+                       JournalItem());
         }
     }
     try {

@@ -54,8 +54,8 @@ private:
     std::shared_ptr<WebStorage> mStorage;
     std::string mName;
     PrefsValues mLoaded;
-    PrefsChanges mCarried;              // a journal found at load and not yet finished
-    std::vector<SetAside> mUncopied;    // undecodable items not yet copied aside
+    PrefsChanges mCarried;            // a journal found at load and not yet finished
+    std::vector<SetAside> mUncopied;  // undecodable items not yet copied aside
 };
 
 // The store over WebStoragePrefsSink.

@@ -46,10 +46,18 @@ TEST(CommandLine, NoFlagsGivesTheDefaults) {
 }
 
 TEST(CommandLine, EveryFlagLandsInItsOption) {
-    const Options o = ParseOk({"--headless", "--paint-every-frame", "--frames", "120", "--data-dir", "/tmp/d", "--seed", "42",
-                               "--lang", "Korean", "--window", "720x1280", "--fullscreen", "--screenshot",
-                               "shots", "--screenshot-every", "0.5", "--report", "r.json", "--ads",
-                               "nofill", "--services", "offline"});
+    const Options o = ParseOk({"--headless",   "--paint-every-frame",
+                               "--frames",     "120",
+                               "--data-dir",   "/tmp/d",
+                               "--seed",       "42",
+                               "--lang",       "Korean",
+                               "--window",     "720x1280",
+                               "--fullscreen", "--screenshot",
+                               "shots",        "--screenshot-every",
+                               "0.5",          "--report",
+                               "r.json",       "--ads",
+                               "nofill",       "--services",
+                               "offline"});
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.paintEveryFrame);
     EXPECT_EQ(o.frames, 120u);
@@ -92,8 +100,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PlayerFlags,
     ::testing::Values(
         PlayerFlagCase{{"--autoplay"}, true, std::nullopt, 0.7f, false, std::nullopt},
-        PlayerFlagCase{{"--autoplay", "--autoplay-games", "3", "--autoplay-skill", "0.25"}, true, 3u, 0.25f,
-                       false, std::nullopt},
+        PlayerFlagCase{{"--autoplay", "--autoplay-games", "3", "--autoplay-skill", "0.25"},
+                       true,
+                       3u,
+                       0.25f,
+                       false,
+                       std::nullopt},
         PlayerFlagCase{{"--autoplay-skill=0"}, false, std::nullopt, 0.0f, false, std::nullopt},
         PlayerFlagCase{{"--autoplay-skill", "1"}, false, std::nullopt, 1.0f, false, std::nullopt},
         PlayerFlagCase{{"--monkey", "--max-game-seconds", "60"}, false, std::nullopt, 0.7f, true, 60.0f},
@@ -167,15 +179,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--window", "99999999999x800"}, "between 90 and 16384 pixels"},
         BadCase{{"--autoplay-skill", "1e39"}, "from 0 to 1"},
         // Decimals are digits with a sign, point and exponent, and nothing around them.
-        BadCase{{"--autoplay-skill", "0x0.8p0"}, "from 0 to 1"}, BadCase{{"--autoplay-skill", " 0.5"}, "from 0 to 1"},
-        BadCase{{"--autoplay-skill", "0.5 "}, "from 0 to 1"}, BadCase{{"--autoplay-skill", "+0.5"}, "from 0 to 1"},
-        BadCase{{"--autoplay-skill", "."}, "from 0 to 1"}, BadCase{{"--autoplay-skill", "5e-"}, "from 0 to 1"},
-        BadCase{{"--autoplay-skill", "0.5e"}, "from 0 to 1"}, BadCase{{"--autoplay-skill", "e1"}, "from 0 to 1"},
+        BadCase{{"--autoplay-skill", "0x0.8p0"}, "from 0 to 1"},
+        BadCase{{"--autoplay-skill", " 0.5"}, "from 0 to 1"},
+        BadCase{{"--autoplay-skill", "0.5 "}, "from 0 to 1"},
+        BadCase{{"--autoplay-skill", "+0.5"}, "from 0 to 1"},
+        BadCase{{"--autoplay-skill", "."}, "from 0 to 1"},
+        BadCase{{"--autoplay-skill", "5e-"}, "from 0 to 1"},
+        BadCase{{"--autoplay-skill", "0.5e"}, "from 0 to 1"},
+        BadCase{{"--autoplay-skill", "e1"}, "from 0 to 1"},
         BadCase{{"--autoplay-skill", "1e-400"}, "from 0 to 1"}));
 
 TEST(CommandLine, ReadsDecimalsInEveryWrittenForm) {
     const std::pair<std::string_view, float> cases[] = {
-        {".5", 0.5f}, {"0.", 0.0f}, {"5e-1", 0.5f}, {"50E-2", 0.5f}, {"0.05e+1", 0.5f}, {"-0", 0.0f}, {"1", 1.0f},
+        {".5", 0.5f},      {"0.", 0.0f}, {"5e-1", 0.5f}, {"50E-2", 0.5f},
+        {"0.05e+1", 0.5f}, {"-0", 0.0f}, {"1", 1.0f},
     };
     for (const auto& [text, value] : cases)
         EXPECT_FLOAT_EQ(ParseOk({"--autoplay-skill", text}).autoplaySkill, value) << text;

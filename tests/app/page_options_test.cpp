@@ -65,12 +65,9 @@ TEST(PageOptions, ParametersItDoesNotKnowAreIgnoredNotFatal) {
 
 TEST(PageOptions, ABadValueIsOneLineNamingIt) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"seed=abc", "'abc' for --seed"},
-        {"seed=", "'' for --seed"},
-        {"lang=French", "'French' for --lang"},
-        {"autoplay-skill=2", "'2' for --autoplay-skill"},
-        {"autoplay=yes", "'yes' for autoplay"},
-        {"report=2", "'2' for report"},
+        {"seed=abc", "'abc' for --seed"},       {"seed=", "'' for --seed"},
+        {"lang=French", "'French' for --lang"}, {"autoplay-skill=2", "'2' for --autoplay-skill"},
+        {"autoplay=yes", "'yes' for autoplay"}, {"report=2", "'2' for report"},
     };
     for (const auto& [query, mention] : cases) {
         PageParseResult result = ParsePageQuery(query);

@@ -39,7 +39,8 @@ void MemoryWebStorage::Set(std::string_view key, std::string_view value) {
     const auto it = mItems.find(key);
     const std::size_t before = it == mItems.end() ? 0 : key.size() + it->second.size();
     if (mQuota && Bytes() - before + key.size() + value.size() > *mQuota)
-        throw engine::PrefsWriteError({PrefsFault::Cause::DiskFull, "QuotaExceededError: the quota has been exceeded"});
+        throw engine::PrefsWriteError(
+            {PrefsFault::Cause::DiskFull, "QuotaExceededError: the quota has been exceeded"});
     mItems.insert_or_assign(std::string(key), std::string(value));
     ++mWrites;
 }

@@ -36,13 +36,18 @@ protected:
 };
 
 TEST_F(WebStoragePrefsTest, EveryValueComesBackExactlyAfterAReload) {
-    const float floats[] = {0.35f, -0.0f, 1.0f / 3.0f, std::numeric_limits<float>::denorm_min(),
-                            std::numeric_limits<float>::max(), std::numeric_limits<float>::infinity()};
+    const float floats[] = {0.35f,
+                            -0.0f,
+                            1.0f / 3.0f,
+                            std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::infinity()};
     const std::string notUtf8 = "\xff\xfe\x00 tail";
     {
         auto prefs = Open();
         prefs->SetInt("coin", std::numeric_limits<int>::min());
-        for (std::size_t i = 0; i < std::size(floats); ++i) prefs->SetFloat("f" + std::to_string(i), floats[i]);
+        for (std::size_t i = 0; i < std::size(floats); ++i)
+            prefs->SetFloat("f" + std::to_string(i), floats[i]);
         prefs->SetString("json", "{\"a\": [1]}\n\xED\x95\x9C\xE3\x81\x82");
         prefs->SetString("bytes", notUtf8);
         prefs->SetString("empty", "");
@@ -147,8 +152,9 @@ TEST_F(WebStoragePrefsTest, AStorageTheBrowserRefusesRunsOnMemoryAndSaysSo) {
 
 TEST_F(WebStoragePrefsTest, AnItemThatHoldsNoValueIsKeptAsideBeforeItIsReplaced) {
     const std::pair<const char*, const char*> broken[] = {
-        {"bunstack.prefs/a", "i12x"}, {"bunstack.prefs/b", "f"},      {"bunstack.prefs/c", "q1"},
-        {"bunstack.prefs/d", ""},     {"bunstack.prefs/e", "x0g"},    {"bunstack.prefs/f", "f 1"},
+        {"bunstack.prefs/a", "i12x"}, {"bunstack.prefs/b", "f"},
+        {"bunstack.prefs/c", "q1"},   {"bunstack.prefs/d", ""},
+        {"bunstack.prefs/e", "x0g"},  {"bunstack.prefs/f", "f 1"},
         {"bunstack.prefs/g", "fnan"}, {"bunstack.prefs/h", "i99999999999"},
     };
     for (const auto& [item, raw] : broken) mStorage->Set(item, raw);

@@ -2,8 +2,8 @@
 
 #include "core/instance_registry.hpp"
 #include "engine/node.hpp"
-#include "engine/prefs_web_storage.hpp"
 #include "engine/platform.hpp"
+#include "engine/prefs_web_storage.hpp"
 #include "engine/scene.hpp"
 #include "engine/services/temp_dir.hpp"
 #include "engine/ui/label.hpp"

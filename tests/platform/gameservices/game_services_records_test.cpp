@@ -84,19 +84,21 @@ TEST_P(AnyRecords, IdentifiersAreDataNotStatementsOrPaths) {
 INSTANTIATE_TEST_SUITE_P(
     Places, AnyRecords,
     ::testing::Values(
-        RecordsPlace{"SqliteFile",
-                     [](const bunstack_test::TempDir& dir) -> std::function<std::unique_ptr<GameServicesRecords>()> {
-                         return [file = dir / "records.sqlite3"] {
-                             return std::make_unique<SqliteGameServicesRecords>(file);
-                         };
-                     }},
-        RecordsPlace{"WebStorage",
-                     [](const bunstack_test::TempDir&) -> std::function<std::unique_ptr<GameServicesRecords>()> {
-                         return [storage = std::make_shared<bunstack_test::MemoryWebStorage>()] {
-                             return std::make_unique<StoreGameServicesRecords>(
-                                 std::make_unique<engine::WebStoragePrefs>(storage, "bunstack.gameservices"));
-                         };
-                     }}),
+        RecordsPlace{
+            "SqliteFile",
+            [](const bunstack_test::TempDir& dir) -> std::function<std::unique_ptr<GameServicesRecords>()> {
+                return [file = dir / "records.sqlite3"] {
+                    return std::make_unique<SqliteGameServicesRecords>(file);
+                };
+            }},
+        RecordsPlace{
+            "WebStorage",
+            [](const bunstack_test::TempDir&) -> std::function<std::unique_ptr<GameServicesRecords>()> {
+                return [storage = std::make_shared<bunstack_test::MemoryWebStorage>()] {
+                    return std::make_unique<StoreGameServicesRecords>(
+                        std::make_unique<engine::WebStoragePrefs>(storage, "bunstack.gameservices"));
+                };
+            }}),
     [](const ::testing::TestParamInfo<RecordsPlace>& info) { return std::string(info.param.name); });
 
 TEST(StoreGameServicesRecords, AValueEditedByHandCountsAsNeverReported) {
@@ -104,7 +106,8 @@ TEST(StoreGameServicesRecords, AValueEditedByHandCountsAsNeverReported) {
     storage->Set("bunstack.gameservices/leaderboard/board/best", "s12abc");
     storage->Set("bunstack.gameservices/leaderboard/board/count", "i-4");
     storage->Set("bunstack.gameservices/achievement/a", "f-20");
-    StoreGameServicesRecords records(std::make_unique<engine::WebStoragePrefs>(storage, "bunstack.gameservices"));
+    StoreGameServicesRecords records(
+        std::make_unique<engine::WebStoragePrefs>(storage, "bunstack.gameservices"));
     EXPECT_FALSE(records.BestScore("board"));
     EXPECT_EQ(records.ScoreCount("board"), 0);
     EXPECT_EQ(records.Progress("a"), 0.0);
