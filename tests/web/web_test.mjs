@@ -1,0 +1,232 @@
+// The browser build in headless Chromium, as a player on a phone meets it:
+// the lobby comes up in its real colours and soon, an autoplay game under a
+// seed ends with the same scores as the native headless build, the profile
+// survives a reload, a finger presses Play and then the right tile, and the
+// console stays free of errors throughout.
+//
+//   node web_test.mjs --url URL --native BUNSTACK [--figures FILE]
+//
+// Prints PASS or FAIL per check and exits 1 when any failed.
+
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { parseArgs } from 'node:util';
+import {
+  PHONE, colourDistance, launchBrowser, openPage, pageAt, picture, sleep, watchConsole,
+} from './browser.mjs';
+
+const { values: args } = parseArgs({
+  options: { url: { type: 'string' }, native: { type: 'string' }, figures: { type: 'string' } },
+});
+if (!args.url || !args.native) {
+  console.error('usage: node web_test.mjs --url URL --native BUNSTACK [--figures FILE]');
+  process.exit(2);
+}
+
+const SEEDS = [42, 7];
+const LOBBY_TIMEOUT_MS = 20000;
+const GAME_TIMEOUT_MS = 120000;
+// Places on the game's canvas (units, origin at the centre, y up).
+const PLAY_BUTTON = [0, 20];
+const MATCH_TILE = { x: 0, y: -72 + 2, art: 7 };  // the tile showing the next layer
+const BOARD = { x: -150, y: -186 + 2, spacing: 100, art: 5, columns: 4, tiles: 16 };
+const COOKING_STACK = { x: 172, y: 252, side: 300 };
+
+const figures = {};
+const failures = [];
+const errors = [];
+
+function pass(name, detail = '') {
+  console.log(`PASS  ${name}${detail ? ` (${detail})` : ''}`);
+}
+function fail(name, why) {
+  console.log(`FAIL  ${name}: ${why}`);
+  failures.push(name);
+}
+async function check(name, body) {
+  try {
+    const detail = await body();
+    pass(name, detail);
+  } catch (error) {
+    fail(name, error.message);
+  }
+}
+function url(query = '') {
+  return `${args.url}${query ? `?${query}` : ''}`;
+}
+function expect(condition, why) {
+  if (!condition) throw new Error(why);
+}
+
+// The native headless build's report for one autoplay game under a seed.
+function nativeReport(seed) {
+  const dir = mkdtempSync(join(tmpdir(), 'bunstack-native-'));
+  try {
+    execFileSync(args.native, ['--headless', '--seed', String(seed), '--autoplay', '--autoplay-games', '1',
+      '--data-dir', join(dir, 'data'), '--report', join(dir, 'report.json')], { stdio: 'ignore' });
+    return JSON.parse(readFileSync(join(dir, 'report.json'), 'utf8'));
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+// The report a page prints when its run ends, and the one it sets on window.
+async function pageReport(page, query) {
+  const lines = watchConsole(page, 'bunstack-report ');
+  await page.goto(url(query));
+  await page.waitForFunction(() => window.bunstackReport, { timeout: GAME_TIMEOUT_MS, polling: 200 });
+  const onWindow = await page.evaluate(() => window.bunstackReport);
+  expect(lines.length === 1, `expected one bunstack-report line, saw ${lines.length}`);
+  expect(!lines[0].includes('\n'), 'the report line spans several lines');
+  const printed = JSON.parse(lines[0]);
+  expect(JSON.stringify(printed) === JSON.stringify(onWindow), 'the printed report differs from window.bunstackReport');
+  return printed;
+}
+
+async function waitForLobby(page) {
+  await page.waitForFunction(() => window.bunstackFirstLobbyMs, { timeout: LOBBY_TIMEOUT_MS, polling: 50 });
+  return page.evaluate(() => window.bunstackFirstLobbyMs);
+}
+
+// The picture of a tile: its 16 x 16 art pixels, sampled at their centres.
+async function tilePicture(shot, tile) {
+  return shot.grid(tile.x, tile.y, tile.art * 16, 16);
+}
+
+function boardTile(k) {
+  const column = k % BOARD.columns;
+  const row = Math.floor(k / BOARD.columns);
+  return { x: BOARD.x + BOARD.spacing * column, y: BOARD.y - BOARD.spacing * row, art: BOARD.art };
+}
+
+const browser = await launchBrowser();
+try {
+  await check('the lobby appears in its colours', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context, errors);
+    await page.goto(url());
+    const shownMs = await waitForLobby(page);
+    figures.first_lobby_frame_ms = shownMs;
+    await sleep(300);
+    const shot = await picture(page);
+    const ink = await shot.pixel(PHONE.width / 2, 4);  // the bar above the letterboxed canvas
+    const cream = await shot.pixel(PHONE.width / 2, pageAt(PHONE, 0, 300).y);
+    const play = pageAt(PHONE, PLAY_BUTTON[0] + 120, PLAY_BUTTON[1]);
+    const button = await shot.pixel(play.x, play.y);
+    shot.dispose();
+    const near = (c, [r, g, b], tolerance) =>
+      Math.abs(c[0] - r) <= tolerance && Math.abs(c[1] - g) <= tolerance && Math.abs(c[2] - b) <= tolerance;
+    expect(near(ink, [0x2b, 0x1a, 0x12], 6), `the bars are not the palette's ink: ${ink}`);
+    expect(near(cream, [0xff, 0xf1, 0xd6], 12), `the lobby is not cream: ${cream}`);
+    expect(button[0] > 200 && button[1] > 90 && button[1] < 180 && button[2] < 110,
+      `the Play button is not orange: ${button}`);
+    await context.close();
+    return `shown ${shownMs.toFixed(0)} ms after navigation`;
+  });
+
+  for (const seed of SEEDS) {
+    await check(`an autoplay game under seed ${seed} scores as the native headless build`, async () => {
+      // A profile of its own, as the native run has a data folder of its own.
+      const context = await browser.createBrowserContext();
+      const web = await pageReport(await openPage(context, errors),
+        `seed=${seed}&autoplay=1&autoplay-games=1&headless=1&report=1`);
+      await context.close();
+      const native = nativeReport(seed);
+      for (const member of ['games', 'scores', 'best_score', 'coins', 'frames']) {
+        expect(JSON.stringify(web[member]) === JSON.stringify(native[member]),
+          `${member}: browser ${JSON.stringify(web[member])}, native ${JSON.stringify(native[member])}`);
+      }
+      figures[`seed_${seed}`] = { scores: web.scores, coins: web.coins, frames: web.frames };
+      return `scores ${JSON.stringify(web.scores)}, ${web.coins} coins, ${web.frames} frames`;
+    });
+  }
+
+  await check('a reload keeps the coins, the best score and the game-services records', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context, errors);
+    // Two games: a score reaches the game services a moment after its game is over.
+    const played = await pageReport(page, `seed=${SEEDS[0]}&autoplay=1&autoplay-games=2&headless=1&report=1`);
+    expect(played.best_score > 0 && played.coins > 0, `the game earned nothing: ${JSON.stringify(played)}`);
+    const reloaded = await pageReport(page, 'frames=30&report=1');
+    const boards = await page.evaluate(() => Object.keys(localStorage)
+      .filter((key) => key.startsWith('bunstack.gameservices/leaderboard/') && key.endsWith('/best'))
+      .map((key) => localStorage.getItem(key)));
+    await context.close();
+    expect(reloaded.best_score === played.best_score, `best score ${reloaded.best_score}, was ${played.best_score}`);
+    expect(reloaded.coins === played.coins, `coins ${reloaded.coins}, were ${played.coins}`);
+    expect(boards.includes(`s${played.best_score}`),
+      `no leaderboard in the page's storage holds the best score ${played.best_score}: ${JSON.stringify(boards)}`);
+    return `best ${reloaded.best_score}, ${reloaded.coins} coins, leaderboard records ${JSON.stringify(boards)}`;
+  });
+
+  await check('a finger presses Play, then the right tile, and the layer appears', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context, errors);
+    await page.goto(url());
+    await waitForLobby(page);
+    const play = pageAt(PHONE, ...PLAY_BUTTON);
+    await page.touchscreen.tap(play.x, play.y);
+
+    // The board is up once two pictures a moment apart show the same tiles.
+    let tiles = null;
+    let shot = null;
+    for (let attempt = 0; attempt < 40; ++attempt) {
+      await sleep(250);
+      shot?.dispose();
+      shot = await picture(page);
+      const now = await Promise.all(Array.from({ length: BOARD.tiles }, (_, k) => tilePicture(shot, boardTile(k))));
+      const steady = tiles && now.every((tile, k) => colourDistance(tile, tiles[k]) < 2);
+      tiles = now;
+      if (steady && attempt >= 8) break;
+    }
+    const wanted = await tilePicture(shot, MATCH_TILE);
+    const before = await shot.grid(COOKING_STACK.x, COOKING_STACK.y, COOKING_STACK.side, 40);
+    shot.dispose();
+    const distances = tiles.map((tile) => colourDistance(tile, wanted));
+    const best = distances.indexOf(Math.min(...distances));
+    const second = Math.min(...distances.filter((d, k) => k !== best && d > distances[best] + 1));
+    expect(distances[best] < 40, `no board tile looks like the next layer (closest ${distances[best].toFixed(1)})`);
+    const target = boardTile(best);
+    const at = pageAt(PHONE, target.x, target.y);
+    await page.touchscreen.tap(at.x, at.y);
+
+    let changed = 0;
+    for (let attempt = 0; attempt < 10 && changed < 40; ++attempt) {
+      await sleep(200);
+      const after = await picture(page);
+      const grid = await after.grid(COOKING_STACK.x, COOKING_STACK.y, COOKING_STACK.side, 40);
+      after.dispose();
+      changed = grid.filter((c, k) => colourDistance([c], [before[k]]) > 30).length;
+    }
+    await context.close();
+    expect(changed >= 40, `the cooking stack did not change (${changed} of 1600 samples)`);
+    return `tile ${best} (${distances[best].toFixed(1)} from the next layer, the next other ${second.toFixed(1)}), `
+      + `${changed} of 1600 samples of the stack changed`;
+  });
+
+  await check('frame cost of a real-time autoplay run', async () => {
+    const context = await browser.createBrowserContext();
+    const report = await pageReport(await openPage(context, errors),
+      `seed=${SEEDS[0]}&autoplay=1&max-game-seconds=20&report=1`);
+    await context.close();
+    figures.frame_cost = {
+      update_us_p50: report.update_us_p50, update_us_p99: report.update_us_p99,
+      render_us_p50: report.render_us_p50, render_us_p99: report.render_us_p99,
+      frames_per_second: report.frames_per_second,
+    };
+    return `update p50 ${report.update_us_p50} us, p99 ${report.update_us_p99} us; render p50 `
+      + `${report.render_us_p50} us, p99 ${report.render_us_p99} us; ${report.frames_per_second} fps`;
+  });
+} finally {
+  await browser.close();
+}
+
+if (errors.length) {
+  fail('the console shows no error', errors.slice(0, 5).join(' | '));
+} else {
+  pass('the console shows no error');
+}
+if (args.figures) writeFileSync(args.figures, `${JSON.stringify(figures, null, 2)}\n`);
+process.exit(failures.length ? 1 : 0);
