@@ -37,7 +37,9 @@ int main() {
         engine::TellPageStopped(1, std::string("bunstack: ") + e.what());
         return 1;
     }
-    // The browser calls it once a frame (requestAnimationFrame), and not while the tab is hidden.
+    // The first frame at once; the rest when the browser draws
+    // (requestAnimationFrame), which it does not while the tab is hidden.
+    if (!game->BrowserFrame()) return 0;
     emscripten_set_main_loop_arg(OnBrowserFrame, game.release(), 0, false);
     return 0;
 }

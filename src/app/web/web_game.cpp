@@ -9,6 +9,7 @@
 #include "engine/backend/web/web_link_opener.hpp"
 #include "engine/backend/web/web_local_storage.hpp"
 #include "engine/backend/web/web_page.hpp"
+#include "engine/backend/web/web_render_backend.hpp"
 #include "engine/prefs_web_storage.hpp"
 #include "engine/runtime.hpp"
 #include "platform/gameservices/store_game_services_records.hpp"
@@ -29,6 +30,8 @@ constexpr const char* kProfileStore = "bunstack.prefs";
 constexpr const char* kRecordsStore = "bunstack.gameservices";
 // A headless page runs fixed frames for this long in each of the browser's.
 constexpr auto kHeadlessSlice = std::chrono::milliseconds(12);
+// A picture the browser has not decoded by then is drawn when it is.
+constexpr auto kPicturesPatience = std::chrono::seconds(2);
 
 }  // namespace
 
@@ -68,6 +71,7 @@ WebGame::WebGame(PageOptions page, Clock::time_point pageStart) : mPage(std::mov
         },
         pageStart);
     mEvents = &dynamic_cast<engine::WebEventSource&>(mSession->Runtime().GetEventSource());
+    mRender = &dynamic_cast<engine::WebRenderBackend&>(mSession->Runtime().RawRenderBackend());
 }
 
 WebGame::~WebGame() = default;
@@ -87,6 +91,13 @@ bool WebGame::GameFrame(float dt, bool shown) {
 
 bool WebGame::BrowserFrame() {
     const auto now = Clock::now();
+    // The browser decodes the pictures as the page starts; the first frame
+    // waits for them (a few milliseconds), so none is drawn without them.
+    if (!mPicturesReady) {
+        if (!mPicturesSince) mPicturesSince = now;
+        mPicturesReady = mRender->PicturesReady() || now - *mPicturesSince > kPicturesPatience;
+        if (!mPicturesReady) return true;
+    }
     bool running = true;
     if (mPage.options.headless) {
         // Frames nobody sees until the slice is spent, then one that is

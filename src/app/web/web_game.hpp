@@ -9,7 +9,8 @@
 
 namespace engine {
 class WebEventSource;
-}
+class WebRenderBackend;
+}  // namespace engine
 
 namespace bunstack {
 
@@ -43,6 +44,9 @@ private:
     PageOptions mPage;
     std::unique_ptr<GameSession> mSession;
     engine::WebEventSource* mEvents = nullptr;  // the runtime's
+    engine::WebRenderBackend* mRender = nullptr;
+    std::optional<Clock::time_point> mPicturesSince;
+    bool mPicturesReady = false;
     std::optional<Clock::time_point> mLast;
     std::uint64_t mFrames = 0;
     bool mLobbyTold = false;

@@ -69,6 +69,10 @@ void WebRenderBackend::EndFrame() {
     mGl->Draw(*mBatcher, mOutput, kBars);
 }
 
+bool WebRenderBackend::PicturesReady() {
+    return mTextures->Decoded();
+}
+
 bool WebRenderBackend::SaveScreenshot(const std::filesystem::path& png) {
     LogWarning("no screenshot in the browser (the browser's own tools take pictures of the page): {}",
                png.string());

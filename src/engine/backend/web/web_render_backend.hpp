@@ -40,6 +40,10 @@ public:
     // The browser takes pictures of its own page; the game takes none.
     bool SaveScreenshot(const std::filesystem::path& png) override;
 
+    // True once the browser has decoded every picture the game loaded: until
+    // then a frame would miss some of them.
+    bool PicturesReady();
+
 private:
     std::unique_ptr<WebCanvas> mCanvas;  // first in, last out: the context outlives the textures
     std::unique_ptr<GlyphAtlas> mGlyphs;

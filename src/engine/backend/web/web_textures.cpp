@@ -97,9 +97,7 @@ void WebTextures::UploadGlyphPage(Entry& entry) {
     entry.revision = page.revision;
 }
 
-bool WebTextures::Bind(TextureId texture, bool smooth) {
-    if (!texture || texture.value > mEntries.size()) return false;
-    Entry& entry = mEntries[texture.value - 1];
+bool WebTextures::Drawable(Entry& entry) {
     if (entry.state == State::Decoding) {
         const int state = bunstack_image_state(entry.name);
         if (state == 0) return false;
@@ -107,7 +105,21 @@ bool WebTextures::Bind(TextureId texture, bool smooth) {
         if (entry.state == State::Failed)
             LogWarning("the picture {} does not decode; it is not drawn", entry.path);
     }
-    if (entry.state != State::Ready) return false;
+    return entry.state == State::Ready;
+}
+
+bool WebTextures::Decoded() {
+    for (Entry& entry : mEntries) {
+        Drawable(entry);
+        if (entry.state == State::Decoding) return false;
+    }
+    return true;
+}
+
+bool WebTextures::Bind(TextureId texture, bool smooth) {
+    if (!texture || texture.value > mEntries.size()) return false;
+    Entry& entry = mEntries[texture.value - 1];
+    if (!Drawable(entry)) return false;
     glBindTexture(GL_TEXTURE_2D, entry.name);
     if (entry.glyphPage >= 0) {
         const auto& pages = mGlyphs.Pages();

@@ -34,6 +34,8 @@ public:
     // Binds a texture to unit 0 with the sampling asked for; false when it
     // cannot be drawn yet (still decoding) or at all.
     bool Bind(TextureId texture, bool smooth);
+    // True once the browser has decoded (or given up on) every picture.
+    bool Decoded();
 
 private:
     enum class State { Decoding, Ready, Failed };
@@ -49,6 +51,8 @@ private:
 
     TextureId Add(Entry entry);
     void UploadGlyphPage(Entry& entry);
+    // Whether a picture can be drawn, once its decoding is over.
+    bool Drawable(Entry& entry);
 
     GlyphAtlas& mGlyphs;
     std::vector<Entry> mEntries;  // index = id - 1
