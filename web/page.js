@@ -15,6 +15,7 @@
   window.bunstackPage = {
     // Called by the game when its run is over.
     stopped: function (status, line) {
+      document.body.classList.add('stopped');
       if (status === 0) {
         show(line + ' Tap to play again.', function () { window.location.reload(); });
       } else {
@@ -25,7 +26,11 @@
 
   window.Module = {
     print: function (text) { console.log(text); },
-    printErr: function (text) { console.warn(text); },
+    // The game's log: its errors are errors of the page too.
+    printErr: function (text) {
+      if (text.startsWith('[error]')) console.error(text);
+      else console.warn(text);
+    },
     onAbort: function (what) {
       console.error('Bunstack stopped: ' + what);
       show('Bunstack stopped: ' + what);
