@@ -37,6 +37,9 @@ web_serve() {
 }
 
 web_stop() {
-  [ -n "${WEB_SERVER_PID:-}" ] && kill "$WEB_SERVER_PID" 2>/dev/null && wait "$WEB_SERVER_PID" 2>/dev/null
+  if [ -n "${WEB_SERVER_PID:-}" ]; then
+    kill "$WEB_SERVER_PID" 2>/dev/null || true
+    wait "$WEB_SERVER_PID" 2>/dev/null || true
+  fi
   WEB_SERVER_PID=
 }

@@ -42,6 +42,8 @@ export async function launchBrowser() {
     '--disable-sync',
     '--disable-features=Translate,MediaRouter',
     '--autoplay-policy=user-gesture-required',
+    // Links the game opens get their tab, but no host but the page's answers.
+    '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
     `--user-data-dir=${profile}`,
   ];
   // Chromium's sandbox needs a user namespace a root process cannot make.
@@ -108,13 +110,14 @@ export async function picture(page, viewport = PHONE) {
       const i = (Math.floor(py) * img.width + Math.floor(px)) * 4;
       return [img.data[i], img.data[i + 1], img.data[i + 2]];
     }, x * ratio, y * ratio);
-  // n x n colours sampled at the centres of the cells of a square of the
-  // game's canvas (centre and side in canvas units).
-  const grid = async (cx, cy, side, n) => {
+  // n x n colours sampled at the centres of the cells of a rectangle of the
+  // game's canvas (centre and sides in canvas units; a number: a square).
+  const grid = async (cx, cy, sides, n) => {
+    const [w, h] = Array.isArray(sides) ? sides : [sides, sides];
     const points = [];
     for (let j = 0; j < n; ++j) {
       for (let i = 0; i < n; ++i) {
-        const p = pageAt(viewport, cx - side / 2 + (i + 0.5) * (side / n), cy + side / 2 - (j + 0.5) * (side / n));
+        const p = pageAt(viewport, cx - w / 2 + (i + 0.5) * (w / n), cy + h / 2 - (j + 0.5) * (h / n));
         points.push([p.x * ratio, p.y * ratio]);
       }
     }

@@ -30,9 +30,13 @@ const LOBBY_TIMEOUT_MS = 20000;
 const GAME_TIMEOUT_MS = 120000;
 // Places on the game's canvas (units, origin at the centre, y up).
 const PLAY_BUTTON = [0, 20];
+const MENU_BUTTON = [-240, -220];
+const SETTINGS_ITEM = [-30, -314];
+const PAGE_LINK_BUTTON = [0, -237];
 const MATCH_TILE = { x: 0, y: -72 + 2, art: 7 };  // the tile showing the next layer
 const BOARD = { x: -150, y: -186 + 2, spacing: 100, art: 5, columns: 4, tiles: 16 };
 const COOKING_STACK = { x: 172, y: 252, side: 300 };
+const SAVE_NOTICE = { x: 0, y: 430, sides: [600, 80] };
 
 const figures = {};
 const failures = [];
@@ -122,6 +126,17 @@ try {
     expect(near(cream, [0xff, 0xf1, 0xd6], 12), `the lobby is not cream: ${cream}`);
     expect(button[0] > 200 && button[1] > 90 && button[1] < 180 && button[2] < 110,
       `the Play button is not orange: ${button}`);
+    const head = await page.evaluate(async () => ({
+      title: document.title,
+      theme: document.querySelector('meta[name="theme-color"]')?.content,
+      icons: await Promise.all([...document.querySelectorAll('link[rel~="icon"], link[rel="apple-touch-icon"]')]
+        .map(async (link) => (await fetch(link.href)).headers.get('content-type'))),
+      manifest: (await (await fetch(document.querySelector('link[rel="manifest"]').href)).json()).icons.length,
+    }));
+    expect(head.title === 'Bunstack', `the page's title is ${head.title}`);
+    expect(head.theme === '#2B1A12', `the page's theme colour is ${head.theme}`);
+    expect(head.icons.length >= 3 && head.icons.every((type) => type === 'image/png'), `icons: ${head.icons}`);
+    expect(head.manifest >= 2, 'the manifest names no icons');
     await context.close();
     return `shown ${shownMs.toFixed(0)} ms after navigation`;
   });
@@ -161,11 +176,63 @@ try {
     return `best ${reloaded.best_score}, ${reloaded.coins} coins, leaderboard records ${JSON.stringify(boards)}`;
   });
 
+  // The same seeded frames with the storage working and refused: only the
+  // refused one shows the save notice, and both play on to their last frame.
+  const refusals = {
+    'full': () => {
+      Storage.prototype.setItem = function refuse() { throw new DOMException('quota', 'QuotaExceededError'); };
+    },
+    'denied to the page': () => {
+      Object.defineProperty(window, 'localStorage', {
+        get() { throw new DOMException('denied', 'SecurityError'); },
+      });
+    },
+  };
+  const seededFrames = `seed=1&headless=1&frames=150&report=1`;
+  const noticeArea = async (page) => {
+    await page.evaluate(() => {
+      document.getElementById('notice').hidden = true;
+      document.body.classList.remove('stopped');
+    });
+    const shot = await picture(page);
+    const grid = await shot.grid(SAVE_NOTICE.x, SAVE_NOTICE.y, SAVE_NOTICE.sides, 24);
+    shot.dispose();
+    return grid;
+  };
+  let working = null;
+  for (const [how, refuse] of Object.entries(refusals)) {
+    await check(`a storage that is ${how}: the player is told and plays on`, async () => {
+      if (!working) {
+        const context = await browser.createBrowserContext();
+        const page = await openPage(context, errors);
+        await pageReport(page, seededFrames);
+        working = await noticeArea(page);
+        await context.close();
+      }
+      const context = await browser.createBrowserContext();
+      const page = await openPage(context, errors);
+      await page.evaluateOnNewDocument(refuse);
+      const report = await pageReport(page, seededFrames);
+      const refused = await noticeArea(page);
+      await context.close();
+      expect(report.frames === 150, `the game stopped at frame ${report.frames}`);
+      const differ = refused.filter((c, k) => colourDistance([c], [working[k]]) > 15).length;
+      expect(differ > refused.length / 2, `no save notice where it belongs (${differ} of ${refused.length} samples differ)`);
+      return `${differ} of ${refused.length} samples show the notice`;
+    });
+  }
+
   await check('a finger presses Play, then the right tile, and the layer appears', async () => {
     const context = await browser.createBrowserContext();
     const page = await openPage(context, errors);
+    const audio = await page.createCDPSession();
+    const contexts = [];
+    audio.on('WebAudio.contextCreated', ({ context }) => contexts.push(context));
+    audio.on('WebAudio.contextChanged', ({ context }) => contexts.push(context));
+    await audio.send('WebAudio.enable');
     await page.goto(url());
     await waitForLobby(page);
+    expect(!contexts.some((c) => c.contextType === 'realtime'), 'sound started before the player touched the page');
     const play = pageAt(PHONE, ...PLAY_BUTTON);
     await page.touchscreen.tap(play.x, play.y);
 
@@ -202,8 +269,50 @@ try {
     }
     await context.close();
     expect(changed >= 40, `the cooking stack did not change (${changed} of 1600 samples)`);
+    expect(contexts.some((c) => c.contextType === 'realtime' && c.contextState === 'running'),
+      `no sound after the first tap: ${JSON.stringify(contexts.map((c) => [c.contextType, c.contextState]))}`);
     return `tile ${best} (${distances[best].toFixed(1)} from the next layer, the next other ${second.toFixed(1)}), `
-      + `${changed} of 1600 samples of the stack changed`;
+      + `${changed} of 1600 samples of the stack changed, sound running since the first tap`;
+  });
+
+  await check('a link opens in a new tab', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context, errors);
+    await page.goto(url());
+    await waitForLobby(page);
+    const opened = new Promise((resolve) => {
+      context.on('targetcreated', (target) => resolve(target.url()));
+    });
+    // Menu, Settings, Our Page: the page link of the deployment settings.
+    for (const [x, y, wait] of [[...MENU_BUTTON, 1200], [...SETTINGS_ITEM, 1200], [...PAGE_LINK_BUTTON, 0]]) {
+      const at = pageAt(PHONE, x, y);
+      await page.touchscreen.tap(at.x, at.y);
+      await sleep(wait);
+    }
+    const link = await Promise.race([opened, sleep(5000).then(() => null)]);
+    const tabs = (await context.pages()).length;
+    await context.close();
+    expect(link && link.startsWith('https://'), `no new tab with the page link (${link})`);
+    expect(tabs === 2, `${tabs} tabs`);
+    return link;
+  });
+
+  await check('the game rests while its tab is hidden', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context, errors);
+    const done = pageReport(page, 'max-game-seconds=4&report=1');
+    await waitForLobby(page);
+    const other = await context.newPage();
+    await other.bringToFront();
+    await sleep(2500);
+    const hidden = await page.evaluate(() => document.visibilityState);
+    await page.bringToFront();
+    const report = await done;
+    await context.close();
+    expect(hidden === 'hidden', `the tab behind another reads ${hidden}`);
+    const rested = report.wall_seconds - report.game_seconds;
+    expect(rested > 2, `game time ran on while hidden: ${report.game_seconds} s of game in ${report.wall_seconds} s`);
+    return `${report.game_seconds} s of game in ${report.wall_seconds} s`;
   });
 
   await check('frame cost of a real-time autoplay run', async () => {
