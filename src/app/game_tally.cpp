@@ -1,12 +1,12 @@
 #include "app/game_tally.hpp"
 
 #include "app/run_report.hpp"
-#include "core/loading_screen.hpp"
 #include "data/user_data.hpp"
 #include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "menus/scene_main.hpp"
 #include "results/scene_game_over.hpp"
+#include "startup/loading_screen.hpp"
 
 #include <cmath>
 

@@ -1,6 +1,5 @@
 #include "app/player_view.hpp"
 
-#include "core/loading_screen.hpp"
 #include "core/text_keys.hpp"
 #include "engine/localization.hpp"
 #include "engine/node.hpp"
@@ -23,6 +22,7 @@
 #include "play/ui_tile.hpp"
 #include "results/scene_game_over.hpp"
 #include "services/ads_manager.hpp"
+#include "startup/loading_screen.hpp"
 
 namespace bunstack {
 

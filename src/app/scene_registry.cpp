@@ -1,11 +1,11 @@
 #include "app/scene_registry.hpp"
 
 #include "app/command_line.hpp"
-#include "core/game_scenes.hpp"
 #include "engine/node.hpp"
 #include "platform/ads/ads_network_settings.hpp"
 #include "platform/gameservices/game_services_settings.hpp"
 #include "services/platform_services.hpp"
+#include "startup/game_scenes.hpp"
 
 namespace bunstack {
 

@@ -10,8 +10,7 @@
 #include "engine/tween/tween_scale.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/sprite.hpp"
-#include "menus/dialog_skin.hpp"
-#include "menus/screen_kit.hpp"
+#include "ui_kit/screen_kit.hpp"
 
 #include <cmath>
 #include <numbers>
@@ -23,8 +22,6 @@ namespace {
 
 using namespace screen_kit;
 
-constexpr engine::Vec2 kCanvas{720.0f, 1280.0f};
-constexpr float kPixel = DialogSkin::PIXEL;
 constexpr float kStartScale = 0.4f;
 constexpr float kOpenScale = 1.5f;
 constexpr float kFullTurn = 360.0f;
@@ -37,17 +34,9 @@ constexpr float kSparkPulse = 1.15f;
 
 constexpr float kGlowTo = 1.25f;
 constexpr float kGlowSeconds = 0.5f;
-constexpr engine::Color kGlowTint = engine::Color::Hex(0xD9B8FF, 0.6f);
+constexpr engine::Color kGlowTint = palette::kPortalGlow.WithAlpha(0.6f);
 constexpr float kGlowScale = 7.0f;  // a little wider than the ring
 constexpr float kSparkScale = 3.0f;
-
-// A tween built stopped: the show restarts it when it needs it.
-template <typename Tween>
-Tween& AddStopped(engine::Node& node) {
-    auto& tween = node.AddComponent<Tween>();
-    tween.SetEnabled(false);
-    return tween;
-}
 
 void AddPulse(engine::Node& node, float to, float seconds) {
     auto& pulse = node.AddComponent<engine::TweenScale>();
@@ -69,17 +58,16 @@ engine::Node& BuildPortal(engine::Node& open, engine::Vec2 from, engine::Vec2 to
     AddPulse(glow.GetNode(), kGlowTo, kGlowSeconds);
     owner._portalOpenEffect = glow.GetNode();
 
-    auto& fly = AddStopped<engine::TweenPosition>(portal);
+    // The show restarts these when it needs them.
+    auto& fly =
+        AddStoppedTween<engine::TweenPosition>(portal, PortalOpenLayout::FLY_SECONDS, &engine::ease::OutQuad);
     fly.from = {from.x, from.y, 0.0f};
     fly.to = {to.x, to.y, 0.0f};
-    fly.duration = PortalOpenLayout::FLY_SECONDS;
-    fly.curve = &engine::ease::OutQuad;
 
-    auto& grow = AddStopped<engine::TweenScale>(portal);
+    auto& grow =
+        AddStoppedTween<engine::TweenScale>(portal, PortalOpenLayout::GROW_SECONDS, &engine::ease::OutQuad);
     grow.from = {kStartScale, kStartScale};
     grow.to = {kOpenScale, kOpenScale};
-    grow.duration = PortalOpenLayout::GROW_SECONDS;
-    grow.curve = &engine::ease::OutQuad;
 
     auto& spin = portal.AddComponent<engine::TweenRotation>();
     spin.from = 0.0f;
@@ -92,11 +80,7 @@ engine::Node& BuildPortal(engine::Node& open, engine::Vec2 from, engine::Vec2 to
 // Invisible, but over the whole screen: nothing behind takes a tap while
 // the portal is open.
 void BuildCatcher(engine::Node& open) {
-    auto& catcher = AddNode(open, "TapCatcher", {}).AddComponent<engine::Sprite>();
-    catcher.SetSize(kCanvas);
-    catcher.color = engine::Color{1.0f, 1.0f, 1.0f, 0.0f};
-    catcher.raycastTarget = true;
-    catcher.depth = 0;
+    AddTouchArea(AddNode(open, "TapCatcher", {}), engine::kCanvasSize, 0);
 }
 
 // A ring of sparks turning the other way round the portal.
@@ -121,7 +105,7 @@ void BuildSparks(engine::Node& open, engine::Vec2 at) {
 void PortalOpenLayout::BuildPortalOpen(engine::Node& screen, engine::Vec2 from, engine::Vec2 to,
                                        Scene_Character& owner) {
     engine::Node& open = AddNode(screen, "PortalOpen", {});
-    open.AddComponent<engine::Panel>().depth = PORTAL_DEPTH;
+    AddPanel(open, PORTAL_DEPTH);
     BuildPortal(open, from, to, owner);
     BuildCatcher(open);
     BuildSparks(open, to);
@@ -131,14 +115,11 @@ void PortalOpenLayout::BuildPortalOpen(engine::Node& screen, engine::Vec2 from, 
 
 void PortalOpenLayout::BuildWhiteFront(engine::Node& screen, Scene_Character& owner) {
     engine::Node& front = AddNode(screen, "WhiteFront", {});
-    front.AddComponent<engine::Panel>().depth = FLASH_DEPTH;
-    auto& white = front.AddComponent<engine::Sprite>();
-    white.SetSize(kCanvas);
-    auto& fade = AddStopped<engine::TweenAlpha>(front);
+    AddPanel(front, FLASH_DEPTH);
+    AddPlain(front, engine::kCanvasSize, palette::kHighlight, 0);
+    auto& fade = AddStoppedTween<engine::TweenAlpha>(front, FLASH_SECONDS, &engine::ease::InQuad);
     fade.from = 1.0f;
     fade.to = 0.0f;
-    fade.duration = FLASH_SECONDS;
-    fade.curve = &engine::ease::InQuad;
     front.SetActive(false);
     owner._whiteFront = fade;
 }

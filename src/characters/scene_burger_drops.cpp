@@ -1,9 +1,7 @@
 #include "characters/scene_burger_drops.hpp"
 
 #include "characters/scene_character.hpp"
-#include "core/boot_guard.hpp"
 #include "core/food_names.hpp"
-#include "core/gm.hpp"
 #include "core/text_keys.hpp"
 #include "data/hard_data.hpp"
 #include "data/pref_keys.hpp"
@@ -20,6 +18,8 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/world.hpp"
+#include "flow/boot_guard.hpp"
+#include "flow/gm.hpp"
 #include "menus/scene_main.hpp"
 #include "menus/ui_popup.hpp"
 #include "play/ingredient_draw.hpp"
@@ -231,9 +231,7 @@ void Scene_BurgerDrops::Drop_NewBurger(DROP_TYPE dropType) {
         tween->from = {x1, 0.0f, 0.0f};
         tween->to = {x2, -FALL_DEPTH, 0.0f};
         tween->duration = fall;
-        tween->SetEnabled(true);
-        tween->ResetToBeginning();
-        tween->PlayForward();
+        tween->Restart();
     }
     object->rotation = RandomRange(-TURN_DEGREES, TURN_DEGREES);
 }
@@ -268,8 +266,7 @@ void Scene_BurgerDrops::CoinEffect(float x, float y, int coin) {
     engine::Node& node = text->GetNode();
     if (auto* pop = node.GetComponent<engine::TweenScale>()) {
         if (coin <= 0) {
-            pop->SetEnabled(true);
-            pop->ResetToBeginning();
+            pop->Restart();
         } else {
             pop->SetEnabled(false);
             node.scale = pop->to;  // a pop cut short would leave the amount at its size
@@ -279,13 +276,9 @@ void Scene_BurgerDrops::CoinEffect(float x, float y, int coin) {
     if (auto* rise = node.GetComponent<engine::TweenPosition>()) {
         rise->from = {x, y, 0.0f};
         rise->to = {x, y + 10.0f, 0.0f};
-        rise->ResetToBeginning();
-        rise->PlayForward();
+        rise->Restart();
     }
-    if (auto* fade = node.GetComponent<engine::TweenAlpha>()) {
-        fade->ResetToBeginning();
-        fade->PlayForward();
-    }
+    if (auto* fade = node.GetComponent<engine::TweenAlpha>()) fade->Restart();
 }
 
 // --- Taps -------------------------------------------------------------------

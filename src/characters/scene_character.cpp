@@ -2,10 +2,6 @@
 
 #include "characters/character_animation_helper.hpp"
 #include "characters/character_card_look.hpp"
-#include "core/backkey_manager.hpp"
-#include "core/boot_guard.hpp"
-#include "core/gm.hpp"
-#include "core/scene_manager.hpp"
 #include "core/text_keys.hpp"
 #include "data/hard_data.hpp"
 #include "data/user_data.hpp"
@@ -21,6 +17,10 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/world.hpp"
+#include "flow/backkey_manager.hpp"
+#include "flow/boot_guard.hpp"
+#include "flow/gm.hpp"
+#include "flow/scene_manager.hpp"
 #include "menus/ui_popup.hpp"
 #include "services/game_center.hpp"
 #include "sound/sound_manager.hpp"
@@ -51,12 +51,8 @@ void ClosePopup() {
     if (UI_Popup* popup = UI_Popup::instance()) popup->OnClose();
 }
 
-// Enables a tween and runs it again from its start.
 void Replay(engine::Tweener* tween) {
-    if (!tween) return;
-    tween->SetEnabled(true);
-    tween->ResetToBeginning();
-    tween->PlayForward();
+    if (tween) tween->Restart();
 }
 
 engine::Color Darker(engine::Color color) {

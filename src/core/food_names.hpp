@@ -8,6 +8,9 @@
 
 namespace bunstack {
 
+// The atlas that holds every ingredient's Tile picture.
+inline constexpr std::string_view TILE_ATLAS = "tile";
+
 // Category word in tile pictures and description keys: both bun halves share
 // one tile picture, "Bread".
 std::string_view TileCategoryName(FOOD_TYPE type);

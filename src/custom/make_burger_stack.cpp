@@ -25,18 +25,21 @@ int MakeBurgerStack::BestScore() const {
     return user ? user->bestScore() : 0;
 }
 
-engine::Sprite* MakeBurgerStack::Slot(int slot) const {
-    if (slot < 0 || slot >= static_cast<int>(_stack.size())) {
+engine::Sprite& MakeBurgerStack::Slot(int slot) {
+    if (slot < 0 || slot >= BURGER_CAPACITY) {
         throw std::out_of_range("editor layer slot " + std::to_string(slot) + " is off a view of " +
-                                std::to_string(_stack.size()) + " pictures");
+                                std::to_string(BURGER_CAPACITY) + " layers");
     }
-    return _stack[static_cast<std::size_t>(slot)].Get();
-}
-
-void MakeBurgerStack::SetNowStackIndex(int value) {
-    // Past the last picture the slots start over from the bottom.
-    const int slots = static_cast<int>(_stack.size());
-    mNowStackIndex = value >= slots ? 0 : value;
+    engine::Node* view = _burger.Get();
+    if (!view) throw std::logic_error("editor stack " + GetNode().FullPath() + " has no burger view");
+    while (static_cast<int>(_stack.size()) <= slot) {
+        engine::Node& layer = view->AddChild("Layer" + std::to_string(_stack.size()));
+        _stack.emplace_back(&layer.AddComponent<engine::Sprite>());
+        layer.SetActive(false);
+    }
+    engine::Sprite* sprite = _stack[static_cast<std::size_t>(slot)].Get();
+    if (!sprite) throw std::logic_error("editor layer picture " + std::to_string(slot) + " is gone");
+    return *sprite;
 }
 
 void MakeBurgerStack::Initialize() {
@@ -44,10 +47,8 @@ void MakeBurgerStack::Initialize() {
         view->position = {};
         mRealBurgerViewPosition = view->position;
     }
-    mNowSumPixelCount = 0;
     mNowStackIndex = 0;
-    mPreviousMovePixelCount = MAX_PIXEL_VIEW - MOVE_PIXEL_VIEW;
-    mNowStackY = -(ONE_PIXEL_SIZE * static_cast<float>(MAX_PIXEL_VIEW) * 0.5f - FOR_CENTER_PIVOT);
+    mColumn.Start(mColumn.FirstY(COLUMN.MAX_PIXEL_VIEW));
     RefreshCounters();
 }
 
@@ -59,28 +60,26 @@ void MakeBurgerStack::RefreshCounters() {
 }
 
 void MakeBurgerStack::StackUp(FOOD_TYPE type, int index) {
-    if (_stack.empty())
-        throw std::logic_error("editor stack " + GetNode().FullPath() + " has no layer pictures");
+    // A full editor takes no more (the max notice covers the tiles by then).
+    if (mNowStackIndex >= BURGER_CAPACITY) return;
     if (IsBun(type)) {
         mIsStackedBottom = !mIsStackedBottom;
         type = mIsStackedBottom ? FOOD_TYPE::Bottom : FOOD_TYPE::Top;
     }
     const BurgerInfo layer(type, index);
-    if (engine::Sprite* sprite = Slot(mNowStackIndex)) {
-        sprite->SetSprite(_atlas, FoodPictureName(layer, FOODVIEW_TYPE::Stack));
-        sprite->MakePixelPerfect(ONE_PIXEL_SIZE);
-        sprite->depth = mNowStackIndex;  // higher layers draw over lower ones
-        sprite->GetNode().position = {0.0f, mNowStackY, 0.0f};
-        sprite->GetNode().SetActive(true);
-        if (engine::Node* effect = _effect.Get()) {
-            effect->position = sprite->GetNode().position;
-            EffectView::Replay(*effect);
-        }
+    engine::Sprite& sprite = Slot(mNowStackIndex);
+    sprite.SetSprite(_atlas, FoodPictureName(layer, FOODVIEW_TYPE::Stack));
+    sprite.MakePixelPerfect(COLUMN.ONE_PIXEL_SIZE);
+    sprite.depth = mNowStackIndex;  // higher layers draw over lower ones
+    sprite.GetNode().position = {0.0f, mColumn.StackY(), 0.0f};
+    sprite.GetNode().SetActive(true);
+    if (engine::Node* effect = _effect.Get()) {
+        effect->position = sprite.GetNode().position;
+        EffectView::Replay(*effect);
     }
     mBurger[static_cast<std::size_t>(mNowStackIndex)] = layer;
-    mNowSumPixelCount += layer.yPixelSize();
-    mNowStackY += ONE_PIXEL_SIZE * static_cast<float>(layer.yPixelSize());
-    SetNowStackIndex(mNowStackIndex + 1);
+    mColumn.Stack(layer.yPixelSize());
+    ++mNowStackIndex;
     RefreshCounters();
     MoveBurgerView();
 }
@@ -88,10 +87,8 @@ void MakeBurgerStack::StackUp(FOOD_TYPE type, int index) {
 void MakeBurgerStack::Undo() {
     if (mNowStackIndex < 1) return;
     --mNowStackIndex;
-    if (engine::Sprite* sprite = Slot(mNowStackIndex)) sprite->GetNode().SetActive(false);
-    const int rows = mBurger[static_cast<std::size_t>(mNowStackIndex)].yPixelSize();
-    mNowSumPixelCount -= rows;
-    mNowStackY -= ONE_PIXEL_SIZE * static_cast<float>(rows);
+    Slot(mNowStackIndex).GetNode().SetActive(false);
+    mColumn.Unstack(mBurger[static_cast<std::size_t>(mNowStackIndex)].yPixelSize());
     // The bun alternation and the scroll stay where they are: the view
     // never comes back down by itself.
     RefreshCounters();
@@ -100,22 +97,18 @@ void MakeBurgerStack::Undo() {
 
 void MakeBurgerStack::MoveBurgerView() {
     ResetBurgerViewPosition();
-    if (mNowSumPixelCount <= MAX_PIXEL_VIEW || mNowSumPixelCount - mPreviousMovePixelCount <= MOVE_PIXEL_VIEW)
-        return;
+    if (!mColumn.Scroll()) return;
+    mRealBurgerViewPosition.y = mColumn.TargetY();
     engine::Node* view = _burger.Get();
     if (!view) return;
-    const engine::Vec3 at = view->position;
-    const engine::Vec3 to{0.0f, at.y - ONE_PIXEL_SIZE * static_cast<float>(MOVE_PIXEL_VIEW), 0.0f};
+    const engine::Vec3 to{0.0f, mColumn.TargetY(), 0.0f};
     if (auto* scroll = view->GetComponent<engine::TweenPosition>()) {
-        scroll->from = at;
+        scroll->from = view->position;
         scroll->to = to;
-        scroll->PlayForward();
-        scroll->ResetToBeginning();
+        scroll->Restart();
     } else {
         view->position = to;
     }
-    mRealBurgerViewPosition = {at.x, to.y, at.z};
-    mPreviousMovePixelCount += MOVE_PIXEL_VIEW;
 }
 
 void MakeBurgerStack::ResetBurgerViewPosition() {

@@ -2,9 +2,11 @@
 
 #include "core/burger_info.hpp"
 #include "core/food_type.hpp"
+#include "data/design_tables.hpp"
 #include "engine/component.hpp"
 #include "engine/math.hpp"
 #include "engine/ref.hpp"
+#include "play/stack_column.hpp"
 
 #include <string>
 #include <vector>
@@ -24,14 +26,18 @@ namespace bunstack {
 // bun, whichever bun the player picked.
 class MakeBurgerStack : public engine::Component {
 public:
-    static constexpr int MAX_PIXEL_VIEW = 42;
-    static constexpr float ONE_PIXEL_SIZE = 7.67f;
-    static constexpr float FOR_CENTER_PIVOT = 30.68f;
-    static constexpr int MOVE_PIXEL_VIEW = 16;
-    // Room for the tallest burger a best score can allow.
-    static constexpr int BURGER_CAPACITY = 999;
+    // The burger grows from empty, so the column is always laid out for
+    // MAX_PIXEL_VIEW rows.
+    static constexpr StackColumnSize COLUMN{.REAL_MAX_PIXEL_VIEW = 42,
+                                            .MAX_PIXEL_VIEW = 42,
+                                            .ONE_PIXEL_SIZE = 7.67f,
+                                            .FOR_CENTER_PIVOT = 30.68f,
+                                            .MOVE_PIXEL_VIEW = 16};
+    // Room for the tallest burger a best score can allow: a cleared game's.
+    static constexpr int BURGER_CAPACITY = DesignTables::maxScore;
 
-    // Scene content.
+    // Scene content. The layer pictures hang under _burger and are made as
+    // the burger first grows to them: _stack[k] draws layer k.
     std::vector<engine::Ref<engine::Sprite>> _stack;
     engine::Ref<engine::Node> _burger;  // carries the scroll's position tween
     engine::Ref<engine::Node> _effect;  // flash on a new layer: a scale and an alpha tween
@@ -53,8 +59,8 @@ public:
 
     int nowStackIndex() const { return mNowStackIndex; }
     const std::vector<BurgerInfo>& burger() const { return mBurger; }
-    int nowSumPixelCount() const { return mNowSumPixelCount; }
-    float nowStackY() const { return mNowStackY; }
+    int nowSumPixelCount() const { return mColumn.SumPixelCount(); }
+    float nowStackY() const { return mColumn.StackY(); }
     bool isStackedBottom() const { return mIsStackedBottom; }
     engine::Vec3 realBurgerViewPosition() const { return mRealBurgerViewPosition; }
 
@@ -62,16 +68,14 @@ protected:
     void Awake() override;
 
 private:
-    void SetNowStackIndex(int value);
     void RefreshCounters();
-    engine::Sprite* Slot(int slot) const;
+    // The picture of layer `slot`, made (hidden) when it is first needed.
+    engine::Sprite& Slot(int slot);
     int BestScore() const;
 
     int mNowStackIndex = 0;
     std::vector<BurgerInfo> mBurger;
-    int mNowSumPixelCount = 0;
-    int mPreviousMovePixelCount = MAX_PIXEL_VIEW - MOVE_PIXEL_VIEW;
-    float mNowStackY = 0.0f;
+    StackColumn mColumn{COLUMN};
     bool mIsStackedBottom = false;
     engine::Vec3 mRealBurgerViewPosition;
 };

@@ -13,8 +13,7 @@
 #include "engine/ui/localize.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/sprite.hpp"
-#include "menus/dialog_skin.hpp"
-#include "menus/screen_kit.hpp"
+#include "ui_kit/screen_kit.hpp"
 
 #include <string>
 
@@ -23,10 +22,10 @@ namespace bunstack {
 namespace {
 
 using namespace screen_kit;
+using palette::kInk;
 
-constexpr engine::Color kInk = DialogSkin::INK;
 // The gauge washes over the row in the warning colour as the finger holds.
-constexpr engine::Color kGaugeColor = engine::Color::Hex(0xFF6B3D, 0.85f);
+constexpr engine::Color kGaugeColor = palette::kWarning.WithAlpha(0.85f);
 
 // Frame, title and close button.
 constexpr engine::Vec2 kFrameAt{0.0f, 40.0f};
@@ -44,12 +43,11 @@ constexpr engine::Vec2 kRowSize{588.0f, 62.0f};
 constexpr engine::Vec2 kGaugeSize{572.0f, 46.0f};
 constexpr float kThumbX = 303.0f;  // just right of the rows
 constexpr float kThumbWidth = 6.0f;
-constexpr engine::Color kThumbColor = engine::Color::Hex(0x3B2417, 0.6f);
+constexpr engine::Color kThumbColor = palette::kOutline.WithAlpha(0.6f);
 constexpr engine::Vec2 kRowIconAt{-264.0f, 0.0f};
 constexpr float kRowIconScale = 2.0f;
 constexpr engine::Vec2 kRowTextAt{-234.0f, 2.0f};
 constexpr engine::Vec2 kRowBadgeAt{250.0f, 0.0f};
-constexpr float kBadgeScale = 3.0f;
 
 constexpr engine::Vec2 kEmptyAt{0.0f, 60.0f};
 constexpr engine::Vec2 kEmptySize{560.0f, 300.0f};
@@ -71,22 +69,16 @@ MyBurger_Button& BuildRow(engine::Node& content, int index, UI_ListOfMyBurger& l
     node.AddComponent<engine::Button>();  // the pressed tint
     auto& row = node.AddComponent<MyBurger_Button>();
 
-    auto& gauge = AddNode(node, "Gauge", {}).AddComponent<engine::Sprite>();
+    engine::Sprite& gauge = AddPlain(AddNode(node, "Gauge", {}), kGaugeSize, kGaugeColor, 3);
     gauge.type = engine::Sprite::Type::Filled;
-    gauge.SetSize(kGaugeSize);
-    gauge.color = kGaugeColor;
     gauge.fillAmount = 0.0f;
-    gauge.depth = 3;
     row._gauge = gauge;
 
     AddPixelPicture(node, "Icon", ui_sprites::kIconBurger, kRowIconAt, kRowIconScale, 4);
-    engine::Label& label = AddText(node, "Label", kRowTextAt, DialogSkin::FONT_SIZE, kInk, 4);
-    label.alignment = engine::Label::Align::Left;
-    label.pivot = {0.0f, 0.5f};
+    engine::Label& label = AlignLeft(AddText(node, "Label", kRowTextAt, kFont, kInk, 4));
     label.SetSupportMarkup(false);  // titles are shown as typed
     row._label = label;
-    row._newIcon =
-        AddPixelPicture(node, "NewBadge", ui_sprites::kBadgeNew, kRowBadgeAt, kBadgeScale, 5).GetNode();
+    row._newIcon = AddNewBadge(node, kRowBadgeAt, 5);
     row._list = list;
 
     row.onClick.Add([list = engine::Ref<UI_ListOfMyBurger>(list), self = engine::Ref<MyBurger_Button>(row)] {
@@ -100,50 +92,40 @@ MyBurger_Button& BuildRow(engine::Node& content, int index, UI_ListOfMyBurger& l
 
 void BuildRows(engine::Node& root, UI_ListOfMyBurger& list) {
     engine::Node& view = AddNode(root, "Rows", {});
-    auto& panel = view.AddComponent<engine::Panel>();
-    panel.depth = MyBurgerListLayout::DEPTH;
-    panel.clip = engine::Rect{-kViewWidth / 2.0f, kViewBottom, kViewWidth, kViewTop - kViewBottom};
+    AddPanel(view, MyBurgerListLayout::DEPTH).clip =
+        engine::Rect{-kViewWidth / 2.0f, kViewBottom, kViewWidth, kViewTop - kViewBottom};
 
     // Drags between and around the rows scroll too.
-    auto& area =
-        AddNode(view, "DragArea", {0.0f, (kViewTop + kViewBottom) / 2.0f}).AddComponent<engine::Sprite>();
-    area.SetSize({kViewWidth, kViewTop - kViewBottom});
-    area.color = engine::Color{1.0f, 1.0f, 1.0f, 0.0f};
-    area.raycastTarget = true;
-    area.depth = 1;
+    AddTouchArea(AddNode(view, "DragArea", {0.0f, (kViewTop + kViewBottom) / 2.0f}),
+                 {kViewWidth, kViewTop - kViewBottom}, 1);
 
     engine::Node& content = AddNode(view, "Content", {});
     auto& scroll = view.AddComponent<MyBurgerListScroll>();
     scroll._content = content;
     scroll.viewHeight = kViewTop - kViewBottom;
     scroll.viewTop = kViewTop;
-    auto& thumb = AddNode(view, "ScrollBar", {kThumbX, kViewTop}).AddComponent<engine::Sprite>();
-    thumb.SetSize({kThumbWidth, 0.0f});
-    thumb.color = kThumbColor;
-    thumb.depth = 6;
-    scroll._thumb = thumb;
+    scroll._thumb =
+        AddPlain(AddNode(view, "ScrollBar", {kThumbX, kViewTop}), {kThumbWidth, 0.0f}, kThumbColor, 6);
     list._scroll = scroll;
 
     for (int i = 0; i < UserData::MYBURGER_MAX; ++i)
         list._myBurger.emplace_back(BuildRow(content, i, list, scroll));
-    list._count = AddText(content, "Count", {}, DialogSkin::FONT_SIZE, kInk, 2);
-
-    engine::Label& empty = DialogSkin::AddText(view, "Empty", kEmptyAt, kEmptySize, 2);
-    empty.GetNode().AddComponent<engine::Localize>().SetKey(std::string(text_keys::kMyBurgerListEmpty));
-    list._empty = empty.GetNode();
+    list._count = AddText(content, "Count", {}, kFont, kInk, 2);
+    list._empty =
+        AddLocalizedBoxText(view, "Empty", text_keys::kMyBurgerListEmpty, kEmptyAt, kEmptySize, 2).GetNode();
 }
 
 }  // namespace
 
 engine::Node& MyBurgerListLayout::Build(engine::Node& screen) {
     engine::Node& root = screen.AddChild("ListOfMyBurger");
-    root.AddComponent<engine::Panel>().depth = DEPTH;
+    AddPanel(root, DEPTH);
     auto& list = root.AddComponent<UI_ListOfMyBurger>();
 
     BuildFrame(root, list);
     BuildRows(root, list);
     engine::Label& guide = AddLocalizedText(root, "DeleteGuide", text_keys::kMyBurgerListDeleteGuide,
-                                            kDeleteGuideAt, DialogSkin::FONT_SIZE, kInk, 2);
+                                            kDeleteGuideAt, kFont, kInk, 2);
     guide.SetMaxWidth(kDeleteGuideWidth);  // wraps where a language runs long
     list._deleteGuide = guide.GetNode();
 

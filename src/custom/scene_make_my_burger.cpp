@@ -1,11 +1,7 @@
 #include "custom/scene_make_my_burger.hpp"
 
-#include "core/backkey_manager.hpp"
-#include "core/boot_guard.hpp"
 #include "core/callbacks.hpp"
 #include "core/food_names.hpp"
-#include "core/gm.hpp"
-#include "core/scene_manager.hpp"
 #include "custom/make_burger_stack.hpp"
 #include "custom/tile_paging.hpp"
 #include "custom/ui_pick_tile.hpp"
@@ -14,7 +10,10 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/sprite.hpp"
-#include "play/ui_tile.hpp"
+#include "flow/backkey_manager.hpp"
+#include "flow/boot_guard.hpp"
+#include "flow/gm.hpp"
+#include "flow/scene_manager.hpp"
 #include "sound/sound_manager.hpp"
 
 #include <algorithm>
@@ -126,7 +125,7 @@ void Scene_MakeMyBurger::Refresh_TileView() {
         if (engine::Node* icon = FirstChild(node)) {
             icon->SetActive(unlocked);
             if (auto* picture = icon->GetComponent<engine::Sprite>(); picture && unlocked) {
-                picture->SetSprite(std::string(UI_Tile::TILE_ATLAS),
+                picture->SetSprite(std::string(TILE_ATLAS),
                                    FoodPictureName(mSelectedType, n, FOODVIEW_TYPE::Tile));
                 picture->MakePixelPerfect(kTileIconScale);
             }

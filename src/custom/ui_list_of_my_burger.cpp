@@ -1,6 +1,5 @@
 #include "custom/ui_list_of_my_burger.hpp"
 
-#include "core/backkey_manager.hpp"
 #include "core/callbacks.hpp"
 #include "core/text_keys.hpp"
 #include "custom/my_burger_button.hpp"
@@ -13,6 +12,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/utf8.hpp"
 #include "engine/world.hpp"
+#include "flow/backkey_manager.hpp"
 #include "menus/scene_main.hpp"
 #include "menus/ui_menu.hpp"
 #include "results/showcase_replay.hpp"

@@ -1,6 +1,5 @@
 #include "custom/ui_pick_tile.hpp"
 
-#include "core/backkey_manager.hpp"
 #include "core/callbacks.hpp"
 #include "core/food_names.hpp"
 #include "custom/make_burger_stack.hpp"
@@ -11,7 +10,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/world.hpp"
-#include "play/ui_tile.hpp"
+#include "flow/backkey_manager.hpp"
 #include "sound/sound_manager.hpp"
 
 #include <string>
@@ -32,7 +31,7 @@ void UI_PickTile::OpenInfomation(FOOD_TYPE type, int index) {
     mType = type;
     mIndex = index;
     if (engine::Sprite* icon = _icon.Get()) {
-        icon->SetSprite(std::string(UI_Tile::TILE_ATLAS), FoodPictureName(type, index, FOODVIEW_TYPE::Tile));
+        icon->SetSprite(std::string(TILE_ATLAS), FoodPictureName(type, index, FOODVIEW_TYPE::Tile));
         icon->MakePixelPerfect(_iconScale);
     }
     if (engine::Label* description = _description.Get())

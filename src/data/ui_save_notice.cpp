@@ -9,9 +9,11 @@
 #include "engine/services.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/panel.hpp"
+#include "engine/ui/persistent_overlay.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/world.hpp"
-#include "menus/screen_kit.hpp"
+#include "ui_kit/palette.hpp"
+#include "ui_kit/screen_kit.hpp"
 
 namespace bunstack {
 
@@ -21,7 +23,6 @@ constexpr engine::Vec2 kAt{0.0f, 430.0f};
 constexpr float kWidth = 680.0f;
 constexpr float kTextWidth = 640.0f;
 constexpr float kPadding = 40.0f;
-constexpr engine::Color kInk = engine::Color::Hex(0x2B1A12);
 
 std::string_view ReasonKey(engine::PrefsFault::Cause cause) {
     using Cause = engine::PrefsFault::Cause;
@@ -43,13 +44,7 @@ std::string_view ReasonKey(engine::PrefsFault::Cause cause) {
 }  // namespace
 
 engine::Ref<UI_SaveNotice> UI_SaveNotice::Ensure(engine::World& world) {
-    engine::Node& root = world.PersistentScene().Root();
-    if (engine::Node* existing = root.Find(NODE_NAME)) {
-        if (auto* notice = existing->GetComponent<UI_SaveNotice>()) return notice;
-    }
-    engine::Node& node = root.AddChild(std::string(NODE_NAME));
-    screen_kit::AddPanel(node, PANEL_DEPTH);
-    return &node.AddComponent<UI_SaveNotice>();
+    return engine::EnsurePersistentOverlay<UI_SaveNotice>(world, NODE_NAME, PANEL_DEPTH);
 }
 
 void UI_SaveNotice::Awake() {
@@ -70,7 +65,7 @@ void UI_SaveNotice::OnDestroy() {
 void UI_SaveNotice::Build() {
     engine::Node& box = screen_kit::AddNode(GetNode(), "Box", kAt);
     _back = &screen_kit::AddSliced(box, ui_sprites::kPanelInner, {kWidth, 2.0f * kPadding}, 0);
-    engine::Label& label = screen_kit::AddText(box, "Text", {}, 32, kInk, 1);
+    engine::Label& label = screen_kit::AddText(box, "Text", {}, screen_kit::kFont, palette::kInk, 1);
     label.SetMaxWidth(kTextWidth);
     _label = &label;
     box.SetActive(false);

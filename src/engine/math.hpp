@@ -62,6 +62,8 @@ struct Color {
                 static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
                 static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
     }
+    // The same colour at another opacity.
+    constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     friend Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
     friend bool operator==(Color, Color) = default;
 };

@@ -1,8 +1,5 @@
 #include "menus/scene_main.hpp"
 
-#include "core/boot_guard.hpp"
-#include "core/gm.hpp"
-#include "core/scene_manager.hpp"
 #include "core/text_keys.hpp"
 #include "data/hard_data.hpp"
 #include "data/user_data.hpp"
@@ -12,6 +9,9 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/world.hpp"
+#include "flow/boot_guard.hpp"
+#include "flow/gm.hpp"
+#include "flow/scene_manager.hpp"
 #include "menus/ui_menu.hpp"
 #include "menus/ui_popup.hpp"
 #include "services/ads_manager.hpp"

@@ -1,10 +1,10 @@
 #include "menus/ui_exit.hpp"
 
-#include "core/backkey_manager.hpp"
 #include "engine/node.hpp"
 #include "engine/platform.hpp"
 #include "engine/services.hpp"
 #include "engine/world.hpp"
+#include "flow/backkey_manager.hpp"
 #include "sound/sound_manager.hpp"
 
 namespace bunstack {

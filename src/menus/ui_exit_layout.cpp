@@ -7,14 +7,16 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/localize.hpp"
 #include "engine/ui/panel.hpp"
-#include "menus/dialog_skin.hpp"
 #include "menus/ui_exit.hpp"
+#include "ui_kit/screen_kit.hpp"
 
 #include <string>
 
 namespace bunstack {
 
 namespace {
+
+using namespace screen_kit;
 
 constexpr engine::Vec2 kFrameSize{600.0f, 420.0f};
 constexpr engine::Vec2 kQuestionAt{0.0f, 70.0f};
@@ -26,19 +28,18 @@ constexpr float kButtonsApart = 130.0f;
 
 UI_Exit& UI_ExitLayout::Build(engine::Node& parent) {
     engine::Node& root = parent.AddChild("Exit");
-    root.AddComponent<engine::Panel>().depth = EXIT_DEPTH;
+    AddPanel(root, EXIT_DEPTH);
     auto& exit = root.AddComponent<UI_Exit>();
 
-    DialogSkin::AddVeil(root, 0);
-    DialogSkin::AddFrame(root, {}, kFrameSize, 1);
-    engine::Label& question = DialogSkin::AddText(root, "Question", kQuestionAt, kQuestionSize, 2);
-    question.GetNode().AddComponent<engine::Localize>().SetKey(std::string(text_keys::kExitQuestion));
+    AddVeil(root, 0);
+    AddFrame(root, {}, kFrameSize, 1);
+    AddLocalizedBoxText(root, "Question", text_keys::kExitQuestion, kQuestionAt, kQuestionSize, 2);
 
-    DialogSkin::AddButton(root, "YesButton", {-kButtonsApart, kButtonsY}, DialogSkin::ButtonLook::Primary,
-                          text_keys::kExitYes, 3)
+    AddDialogButton(root, "YesButton", {-kButtonsApart, kButtonsY}, ButtonLook::Primary, text_keys::kExitYes,
+                    3)
         .onClick.Add(Callback::Of<&UI_Exit::OnClick_Exit>(&exit));
-    DialogSkin::AddButton(root, "NoButton", {kButtonsApart, kButtonsY}, DialogSkin::ButtonLook::Secondary,
-                          text_keys::kExitNo, 3)
+    AddDialogButton(root, "NoButton", {kButtonsApart, kButtonsY}, ButtonLook::Secondary, text_keys::kExitNo,
+                    3)
         .onClick.Add(Callback::Of<&UI_Exit::OnClick_Cancel>(&exit));
     return exit;
 }

@@ -1,8 +1,6 @@
 #include "menus/ui_food_book.hpp"
 
-#include "core/backkey_manager.hpp"
 #include "core/food_names.hpp"
-#include "core/gm.hpp"
 #include "core/text_keys.hpp"
 #include "data/user_data.hpp"
 #include "engine/localization.hpp"
@@ -13,11 +11,12 @@
 #include "engine/ui/localize.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/world.hpp"
+#include "flow/backkey_manager.hpp"
+#include "flow/gm.hpp"
 #include "menus/info_tile.hpp"
 #include "menus/scene_main.hpp"
 #include "menus/ui_menu.hpp"
 #include "menus/ui_tile_info.hpp"
-#include "play/ui_tile.hpp"
 #include "sound/sound_manager.hpp"
 
 #include <charconv>
@@ -135,7 +134,7 @@ void UI_FoodBook::Refresh_TileView() {
         if (Unlocked(record, index)) {
             if (engine::Sprite* icon = tile->_icon.Get()) {
                 icon->GetNode().SetActive(true);
-                icon->SetSprite(std::string(UI_Tile::TILE_ATLAS),
+                icon->SetSprite(std::string(TILE_ATLAS),
                                 FoodPictureName(mSelectedType, index, FOODVIEW_TYPE::Tile));
                 icon->MakePixelPerfect(kTileIconScale);
             }

@@ -9,12 +9,10 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/sprite.hpp"
-#include "menus/dialog_skin.hpp"
 #include "menus/info_tile.hpp"
-#include "menus/screen_kit.hpp"
 #include "menus/ui_food_book.hpp"
 #include "menus/ui_tile_info.hpp"
-#include "play/ui_tile.hpp"
+#include "ui_kit/screen_kit.hpp"
 
 #include <array>
 #include <string>
@@ -25,9 +23,7 @@ namespace bunstack {
 namespace {
 
 using namespace screen_kit;
-
-constexpr float kPixel = DialogSkin::PIXEL;
-constexpr engine::Color kInk = DialogSkin::INK;
+using palette::kInk;
 
 // Book frame: clear of the banner strip at the bottom of the canvas.
 constexpr engine::Vec2 kFrameAt{0.0f, 36.0f};
@@ -37,15 +33,8 @@ constexpr float kTitleWidth = 340.0f;
 // Tabs: the picture of the category's first ingredient over its name.
 constexpr float kTabsY = 436.0f;
 constexpr float kTabsApart = 131.0f;
-constexpr engine::Vec2 kTabSize{128.0f, 136.0f};
-constexpr engine::Vec2 kTabIconAt{0.0f, 26.0f};
-constexpr float kTabIconScale = 3.0f;
-constexpr engine::Vec2 kTabCaptionAt{0.0f, -36.0f};
-constexpr std::array kTabs = {FOOD_TYPE::Bottom, FOOD_TYPE::Meat, FOOD_TYPE::Cheese, FOOD_TYPE::Vegetable,
-                              FOOD_TYPE::Sauce};
-constexpr std::array kTabCaptions = {text_keys::kCategoryBread, text_keys::kCategoryMeat,
-                                     text_keys::kCategoryCheese, text_keys::kCategoryVegetable,
-                                     text_keys::kCategorySauce};
+constexpr FoodTabLook kTabLook{
+    .size = {128.0f, 136.0f}, .iconAt = {0.0f, 26.0f}, .iconScale = 3.0f, .captionAt = {0.0f, -36.0f}};
 
 // The shelf behind the grid and the count above it.
 constexpr engine::Vec2 kShelfAt{0.0f, -10.0f};
@@ -76,19 +65,18 @@ constexpr engine::Vec2 kInfoCloseAt{0.0f, -240.0f};
 
 engine::Node& BuildTileInfo(engine::Node& book, UI_FoodBook& controller) {
     engine::Node& root = book.AddChild("TileInfo");
-    root.AddComponent<engine::Panel>().depth = UI_FoodBookLayout::TILE_INFO_DEPTH;
+    AddPanel(root, UI_FoodBookLayout::TILE_INFO_DEPTH);
     auto& info = root.AddComponent<UI_TileInfo>();
-    DialogSkin::AddVeil(root, 0);
-    DialogSkin::AddFrame(root, kInfoFrameAt, kInfoFrameSize, 1);
+    AddVeil(root, 0);
+    AddFrame(root, kInfoFrameAt, kInfoFrameSize, 1);
     engine::Node& back = AddNode(root, "IconBack", kInfoBackAt);
     AddSliced(back, ui_sprites::kPanelInner, kInfoBackSize, 2);
     engine::Node& icon = AddNode(back, "Icon", {});
     info._icon = icon.AddComponent<engine::Sprite>();
     info._icon->depth = 3;
-    info._description = DialogSkin::AddText(root, "Description", kInfoTextAt, kInfoTextSize, 2);
+    info._description = AddBoxText(root, "Description", kInfoTextAt, kInfoTextSize, 2);
     info._description->SetLineSpacing(kInfoLineSpacing);  // the name line apart from the text
-    DialogSkin::AddButton(root, "CloseButton", kInfoCloseAt, DialogSkin::ButtonLook::Secondary,
-                          text_keys::kCommonClose, 3)
+    AddDialogButton(root, "CloseButton", kInfoCloseAt, ButtonLook::Secondary, text_keys::kCommonClose, 3)
         .onClick.Add(Callback::Of<&UI_TileInfo::OnClick_Close>(&info));
     root.SetActive(false);
     controller._uiTileInfo = info;
@@ -97,20 +85,10 @@ engine::Node& BuildTileInfo(engine::Node& book, UI_FoodBook& controller) {
 
 void BuildTabs(engine::Node& root, UI_FoodBook& book) {
     engine::Node& row = AddNode(root, "Tabs", {0.0f, kTabsY});
-    const float first = -kTabsApart * static_cast<float>(kTabs.size() - 1) / 2.0f;
-    for (std::size_t i = 0; i < kTabs.size(); ++i) {
-        const FOOD_TYPE type = kTabs[i];
-        engine::Button& tab = AddFaceButton(row, std::to_string(ToInt(type)),
-                                            {first + kTabsApart * static_cast<float>(i), 0.0f},
-                                            ui_sprites::kTabOn, kTabSize, 3);
-        // The picture is the tab's first child: the selection tints it with the face.
-        engine::Node& icon = AddNode(tab.GetNode(), "Icon", kTabIconAt);
-        auto& picture = icon.AddComponent<engine::Sprite>();
-        picture.SetSprite(std::string(UI_Tile::TILE_ATLAS), FoodPictureName(type, 0, FOODVIEW_TYPE::Tile));
-        picture.MakePixelPerfect(kTabIconScale);
-        picture.depth = 4;
-        AddLocalizedText(tab.GetNode(), "Caption", kTabCaptions[i], kTabCaptionAt, DialogSkin::FONT_SIZE,
-                         kInk, 4);
+    const float first = -kTabsApart * static_cast<float>(kFoodTabs.size() - 1) / 2.0f;
+    for (std::size_t i = 0; i < kFoodTabs.size(); ++i) {
+        engine::Button& tab =
+            AddFoodTab(row, {first + kTabsApart * static_cast<float>(i), 0.0f}, kFoodTabs[i], kTabLook, 3);
         tab.onClick.Add(
             [self = engine::Ref<UI_FoodBook>(book), node = engine::Ref<engine::Node>(tab.GetNode())] {
                 if (UI_FoodBook* target = self.Get())
@@ -127,16 +105,13 @@ void BuildGrid(engine::Node& root, UI_FoodBook& book) {
         // Tile 0 anchors the grid; Initialize_TilePosition places the rest.
         const engine::Vec2 at = i == 0 ? engine::Vec2{kFirstTileLocal, -kFirstTileLocal} : engine::Vec2{};
         engine::Node& node = AddNode(grid, "Tile" + std::to_string(i), at);
-        engine::Sprite& frame = AddPicture(node, ui_sprites::kTileFrame, 2);
-        frame.SetSize({kTileFrame, kTileFrame});
-        frame.raycastTarget = true;
+        AddPicture(node, ui_sprites::kTileFrame, {kTileFrame, kTileFrame}, 2).raycastTarget = true;
         auto& button = node.AddComponent<engine::Button>();
         auto& tile = node.AddComponent<InfoTile>();
         engine::Node& icon = AddNode(node, "Icon", kTileIconAt);
         tile._icon = icon.AddComponent<engine::Sprite>();
         tile._icon->depth = 3;
-        tile._new = AddPixelPicture(node, "NewBadge", ui_sprites::kBadgeNew, kTileBadgeAt, kTileBadgeScale, 4)
-                        .GetNode();
+        tile._new = AddNewBadge(node, kTileBadgeAt, 4, kTileBadgeScale);
         button.onClick.Add([self = engine::Ref<UI_FoodBook>(book), target = engine::Ref<InfoTile>(tile)] {
             if (UI_FoodBook* owner = self.Get())
                 if (InfoTile* tapped = target.Get()) owner->OnClick_Tile(*tapped);
@@ -149,7 +124,7 @@ void BuildGrid(engine::Node& root, UI_FoodBook& book) {
 
 engine::Node& UI_FoodBookLayout::Build(engine::Node& parent) {
     engine::Node& root = parent.AddChild("FoodBook");
-    root.AddComponent<engine::Panel>().depth = FOOD_BOOK_DEPTH;
+    AddPanel(root, FOOD_BOOK_DEPTH);
     auto& book = root.AddComponent<UI_FoodBook>();
 
     engine::Button& close = AddTitledFrame(root, kFrameAt, kFrameSize, text_keys::kFoodBookTitle, kTitleWidth);
@@ -158,11 +133,9 @@ engine::Node& UI_FoodBookLayout::Build(engine::Node& parent) {
     BuildTabs(root, book);
     engine::Node& shelf = AddNode(root, "Shelf", kShelfAt);
     AddSliced(shelf, ui_sprites::kPanelInner, kShelfSize, 2);
-    book._found = AddText(root, "Found", kFoundAt, DialogSkin::FONT_SIZE, kInk, 3);
+    book._found = AddText(root, "Found", kFoundAt, kFont, kInk, 3);
     BuildGrid(root, book);
-    engine::Label& hint =
-        AddLocalizedText(root, "Hint", text_keys::kFoodBookHint, kHintAt, DialogSkin::FONT_SIZE, kInk, 3);
-    hint.SetMaxWidth(kHintWidth);
+    AddLocalizedText(root, "Hint", text_keys::kFoodBookHint, kHintAt, kFont, kInk, 3).SetMaxWidth(kHintWidth);
 
     BuildTileInfo(root, book);
     root.SetActive(false);

@@ -1,7 +1,7 @@
 #include "menus/ui_make_my_burger_unlock_guide.hpp"
 
-#include "core/backkey_manager.hpp"
 #include "engine/node.hpp"
+#include "flow/backkey_manager.hpp"
 #include "sound/sound_manager.hpp"
 
 namespace bunstack {

@@ -1,10 +1,10 @@
 #include "menus/ui_menu.hpp"
 
-#include "core/backkey_manager.hpp"
-#include "core/gm.hpp"
-#include "core/scene_manager.hpp"
 #include "data/user_data.hpp"
 #include "engine/node.hpp"
+#include "flow/backkey_manager.hpp"
+#include "flow/gm.hpp"
+#include "flow/scene_manager.hpp"
 #include "menus/scene_main.hpp"
 #include "services/ads_manager.hpp"
 #include "services/game_center.hpp"

@@ -1,10 +1,10 @@
 #include "menus/ui_popup.hpp"
 
-#include "core/backkey_manager.hpp"
 #include "engine/node.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/typewriter.hpp"
+#include "flow/backkey_manager.hpp"
 
 #include <utility>
 

@@ -6,14 +6,16 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/typewriter.hpp"
-#include "menus/dialog_skin.hpp"
 #include "menus/ui_popup.hpp"
+#include "ui_kit/screen_kit.hpp"
 
 #include <string>
 
 namespace bunstack {
 
 namespace {
+
+using namespace screen_kit;
 
 constexpr engine::Vec2 kFrameAt{0.0f, 40.0f};
 constexpr engine::Vec2 kFrameSize{600.0f, 440.0f};
@@ -24,11 +26,10 @@ constexpr float kButtonsApart = 130.0f;
 
 // The veil, the frame and the typed message of one variant.
 engine::Label& BuildVariant(engine::Node& panelNode) {
-    auto& panel = panelNode.AddComponent<engine::Panel>();
-    panel.depth = UI_PopupLayout::POPUP_DEPTH;
-    DialogSkin::AddVeil(panelNode, 0);
-    DialogSkin::AddFrame(panelNode, kFrameAt, kFrameSize, 1);
-    engine::Label& text = DialogSkin::AddText(panelNode, "Text", kTextAt, kTextSize, 2);
+    AddPanel(panelNode, UI_PopupLayout::POPUP_DEPTH);
+    AddVeil(panelNode, 0);
+    AddFrame(panelNode, kFrameAt, kFrameSize, 1);
+    engine::Label& text = AddBoxText(panelNode, "Text", kTextAt, kTextSize, 2);
     text.GetNode().AddComponent<engine::Typewriter>().charactersPerSecond =
         UI_PopupLayout::CHARACTERS_PER_SECOND;
     return text;
@@ -44,17 +45,17 @@ UI_Popup& UI_PopupLayout::Build(engine::Node& parent) {
 
     engine::Node& textOnly = root.AddChild("TextOnly");
     popup._labelTextOnly = BuildVariant(textOnly);
-    DialogSkin::AddButton(textOnly, "CloseButton", {0.0f, kButtonsY}, DialogSkin::ButtonLook::Secondary,
-                          text_keys::kCommonClose, 3)
+    AddDialogButton(textOnly, "CloseButton", {0.0f, kButtonsY}, ButtonLook::Secondary,
+                    text_keys::kCommonClose, 3)
         .onClick.Add(close);
 
     engine::Node& withOk = root.AddChild("TextWithOkButton");
     popup._labelTextWithOkButton = BuildVariant(withOk);
-    DialogSkin::AddButton(withOk, "OkButton", {-kButtonsApart, kButtonsY}, DialogSkin::ButtonLook::Primary,
-                          text_keys::kCommonOK, 3)
+    AddDialogButton(withOk, "OkButton", {-kButtonsApart, kButtonsY}, ButtonLook::Primary,
+                    text_keys::kCommonOK, 3)
         .onClick.Add(ok);
-    DialogSkin::AddButton(withOk, "CloseButton", {kButtonsApart, kButtonsY},
-                          DialogSkin::ButtonLook::Secondary, text_keys::kCommonClose, 3)
+    AddDialogButton(withOk, "CloseButton", {kButtonsApart, kButtonsY}, ButtonLook::Secondary,
+                    text_keys::kCommonClose, 3)
         .onClick.Add(close);
 
     popup._popup[static_cast<std::size_t>(POPUP_TYPE::TextOnly)] = textOnly.GetComponent<engine::Panel>();

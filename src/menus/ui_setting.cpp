@@ -1,6 +1,5 @@
 #include "menus/ui_setting.hpp"
 
-#include "core/backkey_manager.hpp"
 #include "core/text_keys.hpp"
 #include "core/ui_sprites.hpp"
 #include "core/version.hpp"
@@ -13,6 +12,7 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/world.hpp"
+#include "flow/backkey_manager.hpp"
 #include "menus/language_manager.hpp"
 #include "menus/scene_main.hpp"
 #include "menus/ui_menu.hpp"

@@ -10,10 +10,9 @@
 #include "engine/ui/panel.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/sprite.hpp"
-#include "menus/dialog_skin.hpp"
-#include "menus/screen_kit.hpp"
 #include "menus/slider_bar_fill.hpp"
 #include "menus/ui_setting.hpp"
+#include "ui_kit/screen_kit.hpp"
 
 #include <array>
 #include <string>
@@ -24,13 +23,10 @@ namespace bunstack {
 namespace {
 
 using namespace screen_kit;
+using palette::kInk;
 
-constexpr float kPixel = DialogSkin::PIXEL;
-constexpr int kFont = DialogSkin::FONT_SIZE;
-constexpr engine::Color kInk = DialogSkin::INK;
-constexpr engine::Color kHighlight = DialogSkin::HIGHLIGHT;
-// The current language's button: toasted, so it reads as pressed in.
-constexpr engine::Color kSelected = engine::Color::Hex(0xE7A04A);
+// The current language's button in bun brown, so it reads as pressed in.
+constexpr engine::Color kSelected = palette::kBun;
 
 constexpr engine::Vec2 kFrameAt{0.0f, 60.0f};
 constexpr engine::Vec2 kFrameSize{660.0f, 1000.0f};
@@ -53,6 +49,7 @@ constexpr engine::Vec2 kSkipSize{340.0f, 96.0f};
 constexpr engine::Vec2 kSkipToggleAt{-96.0f, 2.0f};
 constexpr engine::Vec2 kSkipLabelAt{56.0f, 4.0f};
 constexpr engine::Vec2 kSkipBadgeAt{152.0f, 44.0f};
+constexpr float kToggleScale = kIconPixel;
 
 // Languages.
 constexpr float kLanguageCaptionY = -20.0f;
@@ -64,22 +61,19 @@ constexpr std::array kLanguageCaptions = {text_keys::kSettingsLanguageEnglish,
                                           text_keys::kSettingsLanguageJapanese};
 
 constexpr engine::Vec2 kSocialAt{0.0f, -240.0f};
-constexpr engine::Vec2 kSocialSize{340.0f, 88.0f};
+constexpr IconButtonLook kSocialLook{.face = ui_sprites::kButtonPrimary,
+                                     .size = {340.0f, 88.0f},
+                                     .iconAt = {-120.0f, 2.0f},
+                                     .iconScale = kIconPixel,
+                                     .captionAt = {28.0f, kPixel},
+                                     .ink = palette::kHighlight};
 constexpr float kVersionY = -360.0f;
-
-engine::Label& AddLeftText(engine::Node& parent, const std::string& name, std::string_view key,
-                           engine::Vec2 at) {
-    engine::Label& label = AddLocalizedText(parent, name, key, at, kFont, kInk, 3);
-    label.alignment = engine::Label::Align::Left;
-    label.pivot = {0.0f, 0.5f};
-    return label;
-}
 
 engine::Slider& BuildVolumeRow(engine::Node& root, const std::string& name, float y, std::string_view icon,
                                std::string_view captionKey) {
     engine::Node& row = AddNode(root, name, {0.0f, y});
-    AddPixelPicture(row, "Icon", icon, {kRowIconX, 0.0f}, kPixel * 3 / 4, 3);
-    AddLeftText(row, "Caption", captionKey, {kRowCaptionX, 2.0f});
+    AddPixelPicture(row, "Icon", icon, {kRowIconX, 0.0f}, kIconPixel, 3);
+    AlignLeft(AddLocalizedText(row, "Caption", captionKey, {kRowCaptionX, kPixel / 2}, kFont, kInk, 3));
 
     engine::Node& bar = AddNode(row, "Slider", {kSliderX, 0.0f});
     AddSliced(bar, ui_sprites::kSliderTrack, kTrackSize, 3).raycastTarget = true;
@@ -92,7 +86,7 @@ engine::Slider& BuildVolumeRow(engine::Node& root, const std::string& name, floa
     shown._fill = fill;
     shown.fullWidth = kTrackSize.x - 2.0f * kFillInset;
     engine::Node& thumb =
-        AddPixelPicture(bar, "Thumb", ui_sprites::kSliderThumb, {}, kPixel * 3 / 4, 5).GetNode();
+        AddPixelPicture(bar, "Thumb", ui_sprites::kSliderThumb, {}, kIconPixel, 5).GetNode();
     slider.SetThumb(&thumb);
     return slider;
 }
@@ -102,10 +96,9 @@ void BuildSkip(engine::Node& root, UI_Setting& setting) {
     engine::Button& skip =
         AddFaceButton(root, "SkipButton", kSkipAt, ui_sprites::kButtonSecondary, kSkipSize, 3);
     setting._toggleSkip =
-        AddPixelPicture(skip.GetNode(), "Toggle", ui_sprites::kToggleOff, kSkipToggleAt, kPixel * 3 / 4, 4);
+        AddPixelPicture(skip.GetNode(), "Toggle", ui_sprites::kToggleOff, kSkipToggleAt, kToggleScale, 4);
     setting._labelSkip = AddText(skip.GetNode(), "Label", kSkipLabelAt, kFont, kInk, 4);
-    setting._newSkip =
-        AddPixelPicture(skip.GetNode(), "NewBadge", ui_sprites::kBadgeNew, kSkipBadgeAt, 3.0f, 5).GetNode();
+    setting._newSkip = AddNewBadge(skip.GetNode(), kSkipBadgeAt, 5);
     skip.onClick.Add(Callback::Of<&UI_Setting::OnClick_Skip>(&setting));
 }
 
@@ -118,7 +111,7 @@ void BuildLanguages(engine::Node& root, UI_Setting& setting) {
         const float x = kLanguageApart * (static_cast<float>(i) - 1.0f);
         engine::Button& button =
             AddFaceButton(row, name, {x, 0.0f}, ui_sprites::kButtonSecondary, kLanguageSize, 3);
-        AddLocalizedText(button.GetNode(), "Caption", kLanguageCaptions[i], {0.0f, 4.0f}, kFont, kInk, 4);
+        AddLocalizedText(button.GetNode(), "Caption", kLanguageCaptions[i], {0.0f, kPixel}, kFont, kInk, 4);
         button.onClick.Add(
             [self = engine::Ref<UI_Setting>(setting), node = engine::Ref<engine::Node>(button.GetNode())] {
                 if (UI_Setting* target = self.Get())
@@ -129,11 +122,8 @@ void BuildLanguages(engine::Node& root, UI_Setting& setting) {
 }
 
 void BuildSocial(engine::Node& root, UI_Setting& setting) {
-    engine::Button& social =
-        AddFaceButton(root, "SocialButton", kSocialAt, ui_sprites::kButtonPrimary, kSocialSize, 3);
-    AddPixelPicture(social.GetNode(), "Icon", ui_sprites::kIconSocial, {-120.0f, 2.0f}, kPixel * 3 / 4, 4);
-    AddLocalizedText(social.GetNode(), "Caption", text_keys::kSettingsSocial, {28.0f, 4.0f}, kFont,
-                     kHighlight, 4);
+    engine::Button& social = AddIconButton(root, "SocialButton", kSocialAt, kSocialLook,
+                                           ui_sprites::kIconSocial, text_keys::kSettingsSocial, 3);
     social.onClick.Add(Callback::Of<&UI_Setting::OnClick_Facebook>(&setting));
 }
 
@@ -141,11 +131,12 @@ void BuildSocial(engine::Node& root, UI_Setting& setting) {
 
 engine::Node& UI_SettingLayout::Build(engine::Node& parent) {
     engine::Node& root = parent.AddChild("Setting");
-    root.AddComponent<engine::Panel>().depth = SETTING_DEPTH;
+    AddPanel(root, SETTING_DEPTH);
     auto& setting = root.AddComponent<UI_Setting>();
     setting._selectedColor = kSelected;
 
-    engine::Button& close = AddTitledFrame(root, kFrameAt, kFrameSize, text_keys::kSettingsTitle, kTitleWidth);
+    engine::Button& close =
+        AddTitledFrame(root, kFrameAt, kFrameSize, text_keys::kSettingsTitle, kTitleWidth);
     close.onClick.Add(Callback::Of<&UI_Setting::OnClick_Close>(&setting));
 
     engine::Slider& music =

@@ -1,12 +1,11 @@
 #include "menus/ui_tile_info.hpp"
 
-#include "core/backkey_manager.hpp"
 #include "core/food_names.hpp"
 #include "engine/node.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/localize.hpp"
 #include "engine/ui/sprite.hpp"
-#include "play/ui_tile.hpp"
+#include "flow/backkey_manager.hpp"
 #include "sound/sound_manager.hpp"
 
 #include <string>
@@ -25,7 +24,7 @@ void UI_TileInfo::OnDisable() {
 
 void UI_TileInfo::OpenInfomation(FOOD_TYPE type, int index) {
     if (engine::Sprite* icon = _icon.Get()) {
-        icon->SetSprite(std::string(UI_Tile::TILE_ATLAS), FoodPictureName(type, index, FOODVIEW_TYPE::Tile));
+        icon->SetSprite(std::string(TILE_ATLAS), FoodPictureName(type, index, FOODVIEW_TYPE::Tile));
         icon->MakePixelPerfect(ICON_SCALE);
     }
     if (engine::Label* description = _description.Get()) {

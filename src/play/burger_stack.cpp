@@ -32,12 +32,12 @@ void BurgerStack::Place(const BurgerInfo& layer, float y) {
     if (engine::Sprite* sprite = Slot(mNowStackIndex)) {
         sprite->SetSprite(_atlas, FoodPictureName(layer, FOODVIEW_TYPE::Stack));
         // One art row per ONE_PIXEL_SIZE units, standing on its bottom edge.
-        sprite->MakePixelPerfect(ONE_PIXEL_SIZE);
+        sprite->MakePixelPerfect(COLUMN.ONE_PIXEL_SIZE);
         sprite->depth = mNowBurgerViewIndex;
         sprite->GetNode().position = {0.0f, y, 0.0f};
         sprite->GetNode().SetActive(mIsCompleteView);
     }
-    mNowStackIndex = (mNowStackIndex + 1) % PoolSize();
+    mNowStackIndex = StackColumn::NextSlot(mNowStackIndex, PoolSize());
     ++mNowBurgerViewIndex;
 }
 
@@ -48,26 +48,15 @@ void BurgerStack::Initialize(bool isCompleteView, std::span<const BurgerInfo> bu
         if (auto* scroll = container->GetComponent<engine::TweenPosition>()) scroll->SetEnabled(false);
         container->position = {};
     }
-    mTargetY = 0.0f;
     mIsCompleteView = isCompleteView;
-    mNowSumPixelCount = mNowStackIndex = mNowBurgerViewIndex = mMatchStackIndex = 0;
-    mPreviousMovePixelCount = MAX_PIXEL_VIEW - MOVE_PIXEL_VIEW;
+    mNowStackIndex = mNowBurgerViewIndex = mMatchStackIndex = 0;
 
-    int total = FIT_MARGIN;
-    for (const BurgerInfo& layer : burger) total += layer.yPixelSize();
-    int limit = total;
-    if (total > MAX_PIXEL_VIEW) {
-        total = REAL_MAX_PIXEL_VIEW;
-        limit = REAL_MAX_PIXEL_VIEW + REAL_MAX_PIXEL_VIEW / 3;
-    }
-    float y = FOR_CENTER_PIVOT - ONE_PIXEL_SIZE * static_cast<float>(total) * 0.5f;
-    mNowStackY = y;
-    int sum = 0;
-    for (const BurgerInfo& layer : burger) {
+    const StackColumn::Fit fit = mColumn.FitBurger(burger);
+    mColumn.Start(fit.firstY);
+    float y = fit.firstY;
+    for (const BurgerInfo& layer : burger.first(static_cast<std::size_t>(fit.layers))) {
         Place(layer, y);
-        sum += layer.yPixelSize();
-        if (sum >= limit) break;
-        y += ONE_PIXEL_SIZE * static_cast<float>(layer.yPixelSize());
+        y += mColumn.Units(layer.yPixelSize());
     }
 }
 
@@ -77,7 +66,7 @@ void BurgerStack::StackUp(std::span<const BurgerInfo> burger, int nowMatchIndex)
                                 std::to_string(burger.size()));
     }
     if (engine::Sprite* sprite = Slot(mMatchStackIndex)) {
-        sprite->GetNode().position = {0.0f, mNowStackY, 0.0f};
+        sprite->GetNode().position = {0.0f, mColumn.StackY(), 0.0f};
         sprite->GetNode().SetActive(true);
         if (!mIsCompleteView) {
             if (engine::Node* effect = _effect.Get()) {
@@ -86,40 +75,28 @@ void BurgerStack::StackUp(std::span<const BurgerInfo> burger, int nowMatchIndex)
             }
         }
     }
-    mMatchStackIndex = (mMatchStackIndex + 1) % PoolSize();
-    const int h = burger[static_cast<std::size_t>(nowMatchIndex)].yPixelSize();
-    mNowSumPixelCount += h;
-    mNowStackY += ONE_PIXEL_SIZE * static_cast<float>(h);
+    mMatchStackIndex = StackColumn::NextSlot(mMatchStackIndex, PoolSize());
+    mColumn.Stack(burger[static_cast<std::size_t>(nowMatchIndex)].yPixelSize());
 }
 
 void BurgerStack::MoveBurgerView(std::span<const BurgerInfo> burger) {
-    if (mNowSumPixelCount <= MAX_PIXEL_VIEW || mNowSumPixelCount - mPreviousMovePixelCount <= MOVE_PIXEL_VIEW)
-        return;
+    if (!mColumn.Scroll()) return;
     if (engine::Node* container = _burger.Get()) {
-        // Scroll from where the container is headed, so a step that lands
-        // while the last one still runs does not fall short.
-        mTargetY -= ONE_PIXEL_SIZE * static_cast<float>(MOVE_PIXEL_VIEW);
+        const engine::Vec3 to{0.0f, mColumn.TargetY(), 0.0f};
         if (auto* scroll = container->GetComponent<engine::TweenPosition>()) {
             scroll->from = container->position;
-            scroll->to = {0.0f, mTargetY, 0.0f};
-            scroll->ResetToBeginning();
-            scroll->PlayForward();
+            scroll->to = to;
+            scroll->Restart();
         } else {
-            container->position = {0.0f, mTargetY, 0.0f};
+            container->position = to;
         }
     }
-    const int length = static_cast<int>(burger.size());
-    int added = 0;
-    while (added < MOVE_PIXEL_VIEW && mNowBurgerViewIndex > 0 && mNowBurgerViewIndex < length) {
-        const int last = (mNowStackIndex == 0 ? PoolSize() : mNowStackIndex) - 1;
-        const engine::Sprite* lastPicture = Slot(last);
-        const float lastY = lastPicture ? lastPicture->GetNode().position.y : mNowStackY;
-        const int previousHeight = burger[static_cast<std::size_t>(mNowBurgerViewIndex - 1)].yPixelSize();
-        Place(burger[static_cast<std::size_t>(mNowBurgerViewIndex)],
-              lastY + ONE_PIXEL_SIZE * static_cast<float>(previousHeight));
-        added += previousHeight;
+    for (int k = mColumn.LayersOnScroll(burger, mNowBurgerViewIndex); k > 0; --k) {
+        const engine::Sprite* last = Slot(StackColumn::PreviousSlot(mNowStackIndex, PoolSize()));
+        const float lastY = last ? last->GetNode().position.y : mColumn.StackY();
+        const int below = burger[static_cast<std::size_t>(mNowBurgerViewIndex - 1)].yPixelSize();
+        Place(burger[static_cast<std::size_t>(mNowBurgerViewIndex)], lastY + mColumn.Units(below));
     }
-    mPreviousMovePixelCount += MOVE_PIXEL_VIEW;
 }
 
 }  // namespace bunstack

@@ -3,6 +3,7 @@
 #include "core/burger_info.hpp"
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
+#include "play/stack_column.hpp"
 
 #include <span>
 #include <string>
@@ -23,13 +24,11 @@ namespace bunstack {
 // larger than the layers visible at once.
 class BurgerStack : public engine::Component {
 public:
-    static constexpr int REAL_MAX_PIXEL_VIEW = 38;
-    static constexpr int MAX_PIXEL_VIEW = 34;
-    static constexpr float ONE_PIXEL_SIZE = 4.47f;
-    static constexpr float FOR_CENTER_PIVOT = 17.88f;
-    static constexpr int MOVE_PIXEL_VIEW = 12;
-    // Rows added under a burger's own height when judging whether it fits.
-    static constexpr int FIT_MARGIN = 5;
+    static constexpr StackColumnSize COLUMN{.REAL_MAX_PIXEL_VIEW = 38,
+                                            .MAX_PIXEL_VIEW = 34,
+                                            .ONE_PIXEL_SIZE = 4.47f,
+                                            .FOR_CENTER_PIVOT = 17.88f,
+                                            .MOVE_PIXEL_VIEW = 12};
 
     // Scene content.
     std::vector<engine::Ref<engine::Sprite>> _stack;
@@ -46,11 +45,11 @@ public:
     void StackClear();
 
     bool isCompleteView() const { return mIsCompleteView; }
-    int nowSumPixelCount() const { return mNowSumPixelCount; }
-    float nowStackY() const { return mNowStackY; }
+    int nowSumPixelCount() const { return mColumn.SumPixelCount(); }
+    float nowStackY() const { return mColumn.StackY(); }
     int nowBurgerViewIndex() const { return mNowBurgerViewIndex; }
     // Where the view's container is headed (the end of its scroll).
-    float TargetY() const { return mTargetY; }
+    float TargetY() const { return mColumn.TargetY(); }
 
 protected:
     void Awake() override;
@@ -64,10 +63,7 @@ private:
     int mNowBurgerViewIndex = 0;
     int mMatchStackIndex = 0;
     bool mIsCompleteView = false;
-    int mNowSumPixelCount = 0;
-    int mPreviousMovePixelCount = MAX_PIXEL_VIEW - MOVE_PIXEL_VIEW;
-    float mNowStackY = 0.0f;
-    float mTargetY = 0.0f;
+    StackColumn mColumn{COLUMN};
 };
 
 }  // namespace bunstack

@@ -20,11 +20,7 @@ void EachTween(engine::Node& effect, F&& apply) {
 
 void EffectView::Replay(engine::Node& effect) {
     effect.SetActive(true);
-    EachTween(effect, [](engine::Tweener& tween) {
-        // Forward first: a tween last played in reverse would reset to its end.
-        tween.PlayForward();
-        tween.ResetToBeginning();
-    });
+    EachTween(effect, [](engine::Tweener& tween) { tween.Restart(); });
 }
 
 void EffectView::SetDuration(engine::Node& effect, float seconds) {

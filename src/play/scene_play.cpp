@@ -1,10 +1,6 @@
 #include "play/scene_play.hpp"
 
-#include "core/backkey_manager.hpp"
-#include "core/boot_guard.hpp"
 #include "core/callbacks.hpp"
-#include "core/gm.hpp"
-#include "core/scene_manager.hpp"
 #include "data/hard_data.hpp"
 #include "data/user_data.hpp"
 #include "engine/node.hpp"
@@ -16,6 +12,10 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/world.hpp"
+#include "flow/backkey_manager.hpp"
+#include "flow/boot_guard.hpp"
+#include "flow/gm.hpp"
+#include "flow/scene_manager.hpp"
 #include "play/board_layout.hpp"
 #include "play/burger_stack.hpp"
 #include "play/common_camera.hpp"
@@ -256,8 +256,7 @@ void Scene_Play::SetCaution(bool on) {
             bar->from = kWhite;
             bar->to = _barCautionColor;
             bar->style = engine::Tweener::Style::PingPong;
-            bar->PlayForward();
-            bar->ResetToBeginning();
+            bar->Restart();
         }
         return;
     }
@@ -406,8 +405,7 @@ engine::Sequence Scene_Play::PlayMissEffect() {
         bar->from = kWhite;
         bar->to = _barMissColor;
         bar->duration = MISS_FLASH_IN;
-        bar->PlayForward();
-        bar->ResetToBeginning();
+        bar->Restart();
     }
     co_await engine::Seconds(0.2f);
     if (effect) {
@@ -436,8 +434,7 @@ void Scene_Play::SetTutoHand() {
         hand->from = {at.x, at.y - TUTO_HAND_DROP, 0.0f};
         hand->to = {at.x, at.y - TUTO_HAND_RISE, 0.0f};
         hand->GetNode().SetActive(true);
-        hand->PlayForward();
-        hand->ResetToBeginning();
+        hand->Restart();
         return;
     }
 }

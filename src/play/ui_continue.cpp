@@ -48,8 +48,7 @@ engine::Sequence UI_Continue::EnableCloseButton() {
     co_await engine::Seconds(CLOSE_BUTTON_DELAY);
     if (engine::TweenScale* close = _closeButton.Get()) {
         close->GetNode().SetActive(true);
-        close->ResetToBeginning();
-        close->PlayForward();
+        close->Restart();
     }
 }
 

@@ -1,10 +1,10 @@
 #include "play/ui_pause.hpp"
 
-#include "core/backkey_manager.hpp"
-#include "core/gm.hpp"
-#include "core/scene_manager.hpp"
 #include "engine/node.hpp"
 #include "engine/ui/label.hpp"
+#include "flow/backkey_manager.hpp"
+#include "flow/gm.hpp"
+#include "flow/scene_manager.hpp"
 #include "sound/sound_manager.hpp"
 
 #include <string>

@@ -1,5 +1,6 @@
 #include "play/ui_tile.hpp"
 
+#include "core/food_names.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/sprite.hpp"
 #include "play/scene_play.hpp"

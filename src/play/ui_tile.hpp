@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
 namespace engine {
 class Button;
@@ -23,7 +22,6 @@ class Tile;
 class UI_Tile : public engine::Component {
 public:
     static constexpr engine::Color READY_COLOR{};
-    static constexpr std::string_view TILE_ATLAS = "tile";
 
     // Scene content.
     engine::Ref<engine::Sprite> _sprite;

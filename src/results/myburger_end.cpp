@@ -1,8 +1,8 @@
 #include "results/myburger_end.hpp"
 
-#include "core/backkey_manager.hpp"
-#include "core/scene_manager.hpp"
 #include "engine/node.hpp"
+#include "flow/backkey_manager.hpp"
+#include "flow/scene_manager.hpp"
 #include "sound/sound_manager.hpp"
 
 namespace bunstack {

@@ -1,7 +1,7 @@
 #include "results/replay_end.hpp"
 
-#include "core/backkey_manager.hpp"
-#include "core/scene_manager.hpp"
+#include "flow/backkey_manager.hpp"
+#include "flow/scene_manager.hpp"
 #include "sound/sound_manager.hpp"
 
 namespace bunstack {

@@ -1,11 +1,7 @@
 #include "results/scene_make_complete.hpp"
 
 #include "characters/character_animation_helper.hpp"
-#include "core/backkey_manager.hpp"
-#include "core/boot_guard.hpp"
 #include "core/food_names.hpp"
-#include "core/gm.hpp"
-#include "core/scene_manager.hpp"
 #include "core/text_keys.hpp"
 #include "data/user_data.hpp"
 #include "engine/localization.hpp"
@@ -17,6 +13,10 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/world.hpp"
+#include "flow/backkey_manager.hpp"
+#include "flow/boot_guard.hpp"
+#include "flow/gm.hpp"
+#include "flow/scene_manager.hpp"
 #include "menus/ui_popup.hpp"
 #include "services/game_center.hpp"
 #include "sound/sound_manager.hpp"
@@ -41,17 +41,8 @@ bool IsReplay(PlayMode mode) {
     return mode == PlayMode::BestBurgerView || mode == PlayMode::MyBurgerView;
 }
 
-void Restart(engine::Tweener& tween) {
-    tween.ResetToBeginning();
-    tween.PlayForward();
-}
-
 void ShowNode(const engine::Ref<engine::Node>& node, bool shown) {
     if (engine::Node* target = node.Get()) target->SetActive(shown);
-}
-
-int Advance(int slot, std::size_t ring) {
-    return ring == 0 ? 0 : (slot + 1) % static_cast<int>(ring);
 }
 
 }  // namespace
@@ -148,19 +139,22 @@ engine::Sprite* Scene_MakeComplete::StackSlot(int slot) const {
     return _stack[static_cast<std::size_t>(slot) % _stack.size()].Get();
 }
 
-void Scene_MakeComplete::Prepare(engine::Sprite& sprite, int layer, float y) {
-    const BurgerInfo& info = mBurger[static_cast<std::size_t>(layer)];
-    sprite.SetSprite(_stackAtlas, FoodPictureName(info, FOODVIEW_TYPE::Stack));
-    sprite.MakePixelPerfect(ONE_PIXEL_SIZE);
-    sprite.depth = layer;
-    sprite.GetNode().position = {0.0f, y, 0.0f};
+void Scene_MakeComplete::PrepareNext(float y) {
+    if (engine::Sprite* sprite = StackSlot(mNowStackIndex)) {
+        const BurgerInfo& info = mBurger[static_cast<std::size_t>(mNowBurgerViewIndex)];
+        sprite->SetSprite(_stackAtlas, FoodPictureName(info, FOODVIEW_TYPE::Stack));
+        sprite->MakePixelPerfect(COLUMN.ONE_PIXEL_SIZE);
+        sprite->depth = mNowBurgerViewIndex;
+        sprite->GetNode().position = {0.0f, y, 0.0f};
+        sprite->GetNode().SetActive(false);  // until it drops
+    }
+    mNowStackIndex = StackColumn::NextSlot(mNowStackIndex, StackRing());
+    ++mNowBurgerViewIndex;
 }
 
 void Scene_MakeComplete::PrepareStack() {
     mNowMatchIndex = 0;
-    mNowSumPixelCount = 0;
     mNowStackIndex = mNowBurgerViewIndex = mMatchStackIndex = 0;
-    mPreviousMovePixelCount = MAX_PIXEL_VIEW - MOVE_PIXEL_VIEW;
     if (engine::Node* burger = _burger.Get()) {
         burger->position = {};
         burger->scale = {1.0f, 1.0f};
@@ -171,50 +165,38 @@ void Scene_MakeComplete::PrepareStack() {
         if (engine::Sprite* target = sprite.Get()) target->GetNode().SetActive(false);
     for (const engine::Ref<engine::Node>& effect : _effect) ShowNode(effect, false);
 
-    int total = STACK_MARGIN;
-    for (const BurgerInfo& layer : mBurger) total += layer.yPixelSize();
-    int placed = total;
-    int budget = total;
-    if (total > MAX_PIXEL_VIEW) {
-        placed = REAL_MAX_PIXEL_VIEW;
-        budget = REAL_MAX_PIXEL_VIEW + REAL_MAX_PIXEL_VIEW / 3;
-    }
-    mNowStackY = FOR_CENTER_PIVOT - ONE_PIXEL_SIZE * static_cast<float>(placed) * 0.5f;
-    if (engine::Node* plate = _plate.Get()) plate->position = {0.0f, mNowStackY, 0.0f};
+    const StackColumn::Fit fit = mColumn.FitBurger(mBurger);
+    mColumn.Start(fit.firstY);
+    if (engine::Node* plate = _plate.Get()) plate->position = {0.0f, fit.firstY, 0.0f};
     // The character stands at the plate's foot, whatever the burger's height.
     engine::Node* burger = _burger.Get();
     if (CharacterAnimationHelper* character = _character.Get(); character && burger && burger->Parent())
-        character->GetNode().position.y = burger->Parent()->position.y + mNowStackY - _characterBelowPlate;
+        character->GetNode().position.y = burger->Parent()->position.y + fit.firstY - _characterBelowPlate;
 
-    float y = mNowStackY;
-    int height = 0;
-    while (mNowBurgerViewIndex < mBurgerLength) {
-        const int size = mBurger[static_cast<std::size_t>(mNowBurgerViewIndex)].yPixelSize();
-        if (engine::Sprite* sprite = StackSlot(mNowStackIndex)) Prepare(*sprite, mNowBurgerViewIndex, y);
-        mNowStackIndex = Advance(mNowStackIndex, _stack.size());
-        ++mNowBurgerViewIndex;
-        height += size;
-        if (height >= budget) break;
-        y += ONE_PIXEL_SIZE * static_cast<float>(size);
+    float y = fit.firstY;
+    while (mNowBurgerViewIndex < fit.layers) {
+        const int rows = mBurger[static_cast<std::size_t>(mNowBurgerViewIndex)].yPixelSize();
+        PrepareNext(y);
+        y += mColumn.Units(rows);
     }
 }
 
 void Scene_MakeComplete::StackUp() {
     const BurgerInfo& layer = mBurger[static_cast<std::size_t>(mNowMatchIndex)];
+    const float y = mColumn.StackY();
     if (engine::Sprite* sprite = StackSlot(mMatchStackIndex)) {
         engine::Node& node = sprite->GetNode();
         if (auto* drop = node.GetComponent<engine::TweenPosition>()) {
-            drop->from = {0.0f, mNowStackY + DROP_HEIGHT, 0.0f};
-            drop->to = {0.0f, mNowStackY, 0.0f};
-            Restart(*drop);
+            drop->from = {0.0f, y + DROP_HEIGHT, 0.0f};
+            drop->to = {0.0f, y, 0.0f};
+            drop->Restart();
         } else {
-            node.position = {0.0f, mNowStackY, 0.0f};
+            node.position = {0.0f, y, 0.0f};
         }
         node.SetActive(true);
     }
-    mMatchStackIndex = Advance(mMatchStackIndex, _stack.size());
-    mNowSumPixelCount += layer.yPixelSize();
-    mNowStackY += ONE_PIXEL_SIZE * static_cast<float>(layer.yPixelSize());
+    mMatchStackIndex = StackColumn::NextSlot(mMatchStackIndex, StackRing());
+    mColumn.Stack(layer.yPixelSize());
 }
 
 void Scene_MakeComplete::OnFinish_Stack_Effect(engine::Node& trans) {
@@ -223,43 +205,29 @@ void Scene_MakeComplete::OnFinish_Stack_Effect(engine::Node& trans) {
     if (engine::Node* effect = _effect[static_cast<std::size_t>(mNowEffectIndex) % _effect.size()].Get()) {
         effect->position = trans.position;
         effect->SetActive(true);
-        if (auto* scale = effect->GetComponent<engine::TweenScale>()) Restart(*scale);
-        if (auto* fade = effect->GetComponent<engine::TweenAlpha>()) Restart(*fade);
+        if (auto* scale = effect->GetComponent<engine::TweenScale>()) scale->Restart();
+        if (auto* fade = effect->GetComponent<engine::TweenAlpha>()) fade->Restart();
     }
-    mNowEffectIndex = Advance(mNowEffectIndex, _effect.size());
+    mNowEffectIndex = StackColumn::NextSlot(mNowEffectIndex, static_cast<int>(_effect.size()));
 }
 
 void Scene_MakeComplete::MoveBurgerView() {
-    if (mNowSumPixelCount <= MAX_PIXEL_VIEW || mNowSumPixelCount - mPreviousMovePixelCount <= MOVE_PIXEL_VIEW)
-        return;
+    if (!mColumn.Scroll()) return;
     if (engine::Node* burger = _burger.Get()) {
-        const engine::Vec3 at = burger->position;
-        const engine::Vec3 down{0.0f, at.y - ONE_PIXEL_SIZE * static_cast<float>(MOVE_PIXEL_VIEW), 0.0f};
+        const engine::Vec3 down{0.0f, mColumn.TargetY(), 0.0f};
         if (auto* scroll = burger->GetComponent<engine::TweenPosition>()) {
-            scroll->from = at;
+            scroll->from = burger->position;
             scroll->to = down;
-            Restart(*scroll);
+            scroll->Restart();
         } else {
             burger->position = down;
         }
     }
-    const int ring = static_cast<int>(_stack.size());
-    for (int counter = 0; counter < MOVE_PIXEL_VIEW && mNowBurgerViewIndex < mBurgerLength;) {
-        const int below = mNowBurgerViewIndex - 1;
-        const int belowSize = below >= 0 ? mBurger[static_cast<std::size_t>(below)].yPixelSize() : 0;
-        const engine::Sprite* previous = ring > 0 ? StackSlot((mNowStackIndex + ring - 1) % ring) : nullptr;
-        const float y = (previous ? previous->GetNode().position.y : mNowStackY) +
-                        ONE_PIXEL_SIZE * static_cast<float>(belowSize);
-        if (engine::Sprite* sprite = StackSlot(mNowStackIndex)) {
-            Prepare(*sprite, mNowBurgerViewIndex, y);
-            sprite->GetNode().SetActive(false);
-        }
-        ++mNowBurgerViewIndex;
-        mNowStackIndex = Advance(mNowStackIndex, _stack.size());
-        counter += belowSize;
-        if (belowSize == 0) break;  // a burger without layers under it: nothing more to prepare
+    for (int k = mColumn.LayersOnScroll(mBurger, mNowBurgerViewIndex); k > 0; --k) {
+        const engine::Sprite* previous = StackSlot(StackColumn::PreviousSlot(mNowStackIndex, StackRing()));
+        const int below = mBurger[static_cast<std::size_t>(mNowBurgerViewIndex - 1)].yPixelSize();
+        PrepareNext((previous ? previous->GetNode().position.y : mColumn.StackY()) + mColumn.Units(below));
     }
-    mPreviousMovePixelCount += MOVE_PIXEL_VIEW;
 }
 
 // Playback -------------------------------------------------------------------
@@ -269,10 +237,7 @@ void Scene_MakeComplete::ShowCharacter() {
     if (!character) return;
     engine::Node& node = character->GetNode();
     node.SetActive(true);
-    if (auto* fade = node.GetComponent<engine::TweenAlpha>()) {
-        fade->ResetToBeginning();
-        fade->PlayForward();
-    }
+    if (auto* fade = node.GetComponent<engine::TweenAlpha>()) fade->Restart();
     character->InitIndex();
     character->SetEnabled(false);
     character->SetCharacter(mCharacter);
@@ -298,8 +263,7 @@ engine::Sequence Scene_MakeComplete::PlaySequence() {
     co_await engine::Seconds(1.0f);
     if (engine::Node* burger = _burger.Get())
         if (auto* pop = burger->GetComponent<engine::TweenScale>()) {
-            Restart(*pop);
-            pop->SetEnabled(true);
+            pop->Restart();
         }
     co_await engine::Seconds(0.2f);
     PlaySound(EFFECT_ID::OK);

@@ -8,6 +8,8 @@
 #include "engine/ref.hpp"
 #include "engine/sequence.hpp"
 #include "play/showcase_view.hpp"
+#include "play/stack_column.hpp"
+#include "ui_kit/palette.hpp"
 
 #include <span>
 #include <string>
@@ -35,13 +37,11 @@ class Scene_MakeComplete : public engine::Component,
                            public Singleton<Scene_MakeComplete>,
                            public ShowcaseView {
 public:
-    static constexpr float ONE_PIXEL_SIZE = 7.87f;
-    static constexpr int MAX_PIXEL_VIEW = 69;
-    static constexpr int REAL_MAX_PIXEL_VIEW = 76;
-    static constexpr int MOVE_PIXEL_VIEW = 15;
-    static constexpr float FOR_CENTER_PIVOT = 31.48f;
-    // Room left under and over the layers when a burger's height is measured.
-    static constexpr int STACK_MARGIN = 5;
+    static constexpr StackColumnSize COLUMN{.REAL_MAX_PIXEL_VIEW = 76,
+                                            .MAX_PIXEL_VIEW = 69,
+                                            .ONE_PIXEL_SIZE = 7.87f,
+                                            .FOR_CENTER_PIVOT = 31.48f,
+                                            .MOVE_PIXEL_VIEW = 15};
     static constexpr float DROP_HEIGHT = 200.0f;
 
     static constexpr float LAYER_SECONDS = 0.5f;
@@ -62,8 +62,8 @@ public:
     std::vector<engine::Ref<engine::Node>> _effect;   // each bursts with a TweenScale and a TweenAlpha
     std::string _stackAtlas = "stack";
     float _characterBelowPlate = 40.0f;
-    engine::Color _recordColor = engine::Color::Hex(0xE5483B);
-    engine::Color _plainColor = engine::Color::Hex(0x000000);
+    engine::Color _recordColor = palette::kTomato;
+    engine::Color _plainColor{0.0f, 0.0f, 0.0f, 1.0f};  // black
 
     // The showcase scene (SceneName::MakeComplete), laid out and wired.
     static void BuildScene(engine::Scene& scene);
@@ -81,10 +81,10 @@ public:
 
     bool IsShown() const;
     bool skipPopupClosed() const { return mSkipPopupClosed; }
-    int nowSumPixelCount() const { return mNowSumPixelCount; }
+    int nowSumPixelCount() const { return mColumn.SumPixelCount(); }
     int nowMatchIndex() const { return mNowMatchIndex; }
     int nowBurgerViewIndex() const { return mNowBurgerViewIndex; }
-    float nowStackY() const { return mNowStackY; }
+    float nowStackY() const { return mColumn.StackY(); }
 
 protected:
     void Awake() override;
@@ -95,10 +95,12 @@ private:
     void SetShown(bool shown);
     void SetRecordLabel(int stage);
     void PrepareStack();
-    void Prepare(engine::Sprite& sprite, int layer, float y);
+    // The next layer's picture in the next slot of the ring, hidden until it drops.
+    void PrepareNext(float y);
     void StackUp();
     void MoveBurgerView();
     engine::Sprite* StackSlot(int slot) const;
+    int StackRing() const { return static_cast<int>(_stack.size()); }
     engine::Sequence PlaySequence();
     void ShowCharacter();
     void RunCharacter(bool run);
@@ -116,9 +118,7 @@ private:
     int mMatchStackIndex = 0;
     int mNowBurgerViewIndex = 0;
     int mNowMatchIndex = 0;
-    int mNowSumPixelCount = 0;
-    int mPreviousMovePixelCount = MAX_PIXEL_VIEW - MOVE_PIXEL_VIEW;
-    float mNowStackY = 0.0f;
+    StackColumn mColumn{COLUMN};
     int mNowEffectIndex = 0;
 };
 

@@ -1,9 +1,9 @@
 #include "results/showcase_replay.hpp"
 
-#include "core/gm.hpp"
-#include "core/scene_manager.hpp"
 #include "engine/component.hpp"
 #include "engine/sequence.hpp"
+#include "flow/gm.hpp"
+#include "flow/scene_manager.hpp"
 #include "results/scene_make_complete.hpp"
 
 namespace bunstack {

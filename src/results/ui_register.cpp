@@ -1,6 +1,5 @@
 #include "results/ui_register.hpp"
 
-#include "core/backkey_manager.hpp"
 #include "core/text_keys.hpp"
 #include "data/user_data.hpp"
 #include "engine/localization.hpp"
@@ -9,6 +8,7 @@
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/world.hpp"
+#include "flow/backkey_manager.hpp"
 #include "results/scene_make_complete.hpp"
 #include "sound/sound_manager.hpp"
 

@@ -1,6 +1,5 @@
 #include "services/game_center.hpp"
 
-#include "core/gm.hpp"
 #include "core/persistent.hpp"
 #include "data/pref_keys.hpp"
 #include "data/user_data.hpp"
@@ -180,10 +179,7 @@ bool GameCenter::Achiv2() {
 bool GameCenter::Achiv3() {
     UserData* user = UserData::instance();
     if (!user) return false;
-    if (mFoodCounts) return FoodBookGoal::IsComplete(user->foodbook(), mFoodCounts());
-    // The game state counted the ingredient pictures when it started.
-    const GM* game = GM::instance();
-    return game && FoodBookGoal::IsComplete(user->foodbook(), game->foodIndexLength);
+    return mFoodCounts && FoodBookGoal::IsComplete(user->foodbook(), mFoodCounts());
 }
 
 bool GameCenter::Achiv4() {

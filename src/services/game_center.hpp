@@ -85,8 +85,8 @@ public:
     bool Achiv4();
     bool Achiv5();
 
-    // Without a source of its own, the food-book check reads GM's counts;
-    // with neither, the food-book achievement is not earned.
+    // GM hands over its counts when it wakes; without a source the
+    // food-book achievement is not earned.
     void SetFoodCounts(FoodCountsSource source) { mFoodCounts = std::move(source); }
 
     platform::GameServices& Services() const { return *mServices; }

@@ -2,6 +2,8 @@
 
 #include "core/text_keys.hpp"
 #include "core/ui_sprites.hpp"
+#include "ui_kit/palette.hpp"
+#include "ui_kit/screen_kit.hpp"
 
 #include <string>
 
@@ -19,6 +21,13 @@ platform::OverlaySkin Skin() {
     skin.secondaryButton = std::string(ui_sprites::kButtonSecondary);
     skin.gaugeFrame = std::string(ui_sprites::kGaugeFrame);
     skin.gaugeFill = std::string(ui_sprites::kGaugeFill);
+    skin.pixelSize = screen_kit::kPixel;
+    skin.ink = palette::kInk;
+    skin.titleInk = palette::kCream;
+    skin.muted = palette::kMuted;
+    skin.done = palette::kDoneGreen;
+    skin.strip = palette::kOutline;
+    skin.veil = palette::kInk;
     return skin;
 }
 

@@ -3,10 +3,10 @@
 #include "app/monkey_player.hpp"
 #include "app/play_drivers.hpp"
 #include "app/scene_registry.hpp"
-#include "core/scene_manager.hpp"
 #include "core/scene_name.hpp"
 #include "data/design_tables.hpp"
 #include "data/user_data.hpp"
+#include "flow/scene_manager.hpp"
 #include "support/harness.hpp"
 #include "support/temp_dir.hpp"
 

@@ -1,14 +1,14 @@
 // The notice that progress cannot be saved, over the lobby and over a game,
 // in every language, drawn by the real SDL renderer off screen.
 
-#include "core/game_scenes.hpp"
-#include "core/gm.hpp"
-#include "core/scene_manager.hpp"
 #include "data/ui_save_notice.hpp"
 #include "data/user_data.hpp"
 #include "engine/prefs_memory.hpp"
 #include "engine/prefs_store.hpp"
 #include "engine/world.hpp"
+#include "flow/gm.hpp"
+#include "flow/scene_manager.hpp"
+#include "startup/game_scenes.hpp"
 #include "support/screenshot_test.hpp"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 // The player hears, in their language, when their progress cannot reach the
 // disk and when it does again; the game itself goes on either way.
 
-#include "core/flow/flow_fixture.hpp"
 #include "data/ui_save_notice.hpp"
 #include "engine/prefs.hpp"
 #include "engine/prefs_memory.hpp"
 #include "engine/prefs_retry.hpp"
 #include "engine/ui/label.hpp"
+#include "flow/flow_fixture.hpp"
 
 #include <gtest/gtest.h>
 

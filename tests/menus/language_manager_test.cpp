@@ -1,9 +1,9 @@
 #include "menus/language_manager.hpp"
 
-#include "core/flow/flow_fixture.hpp"
 #include "engine/localization.hpp"
 #include "engine/prefs.hpp"
 #include "engine/ui/label.hpp"
+#include "flow/flow_fixture.hpp"
 #include "menus/ui_exit.hpp"
 
 #include <stdexcept>

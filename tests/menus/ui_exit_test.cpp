@@ -1,8 +1,8 @@
 #include "menus/ui_exit.hpp"
 
-#include "core/flow/flow_fixture.hpp"
 #include "engine/platform.hpp"
 #include "engine/ui/label.hpp"
+#include "flow/flow_fixture.hpp"
 #include "menus/ui_popup.hpp"
 
 namespace bunstack::flow_test {

@@ -1,9 +1,9 @@
 #include "menus/ui_popup.hpp"
 
-#include "core/flow/flow_fixture.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/typewriter.hpp"
+#include "flow/flow_fixture.hpp"
 #include "menus/ui_exit.hpp"
 
 #include <string>

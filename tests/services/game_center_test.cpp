@@ -220,7 +220,7 @@ TEST_F(GameCenterTest, TheFoodBookIsEarnedWhenEveryIngredientTheArtHasIsUnlocked
     EXPECT_EQ(ProgressIds(), std::vector<std::string>{Id(Achievement::FoodBook)});
 }
 
-TEST_F(GameCenterTest, WithoutASourceTheFoodBookFollowsTheGameStatesCounts) {
+TEST_F(GameCenterTest, TheGameStateHandsItsIngredientCountsToTheFoodBookCheck) {
     withGameState = true;
     SignedIn();
     const auto counts = GM::instance()->foodIndexLength;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/gm.hpp"
 #include "core/instance_registry.hpp"
 #include "data/user_data.hpp"
 #include "data/user_data_component.hpp"
@@ -8,6 +7,7 @@
 #include "engine/prefs.hpp"
 #include "engine/scene.hpp"
 #include "engine/world.hpp"
+#include "flow/gm.hpp"
 #include "platform/ads/scripted_primary_network.hpp"
 #include "platform/ads/scripted_video_network.hpp"
 #include "platform/deployment/deployment_settings.hpp"

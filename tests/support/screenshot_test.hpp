@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/game_scenes.hpp"
 #include "engine/localization_language.hpp"
 #include "engine/runtime.hpp"
+#include "startup/game_scenes.hpp"
 
 #include <gtest/gtest.h>
 

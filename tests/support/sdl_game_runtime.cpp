@@ -1,11 +1,11 @@
 #include "support/sdl_game_runtime.hpp"
 
-#include "core/game_scenes.hpp"
 #include "engine/backend/sdl/sdl_backend.hpp"
 #include "engine/platform.hpp"
 #include "engine/prefs.hpp"
 #include "engine/random.hpp"
 #include "engine/world.hpp"
+#include "startup/game_scenes.hpp"
 #include "support/harness.hpp"
 #include "support/temp_dir.hpp"
 

@@ -19,6 +19,13 @@ void Tweener::ResetToBeginning() {
     Sample(mFactor);
 }
 
+void Tweener::Restart() {
+    // Forward first: reset goes to the start of the current direction.
+    mForward = true;
+    ResetToBeginning();
+    SetEnabled(true);
+}
+
 void Tweener::Sample(float factor) {
     Apply(curve ? curve(std::clamp(factor, 0.0f, 1.0f)) : factor);
 }

@@ -27,6 +27,10 @@ public:
     // Back to the start of the current direction (the delay counts again),
     // showing that value at once; the tween keeps its enabled state.
     void ResetToBeginning();
+    // From `from` again, forward, whatever it played last (a reversed or
+    // ping-ponging tween included) and whether it was running; the delay
+    // counts again.
+    void Restart();
     // Shows the value at a point of the time (0..1), through the curve.
     void Sample(float factor);
 

@@ -20,6 +20,15 @@ void Localize::Refresh() {
     label->SetText(table->Get(mKey));
 }
 
+std::string Localize::Lookup(const World& world, std::string_view key) {
+    const Localization* table = world.GetServices().localization;
+    return table ? table->Get(key) : std::string(key);
+}
+
+std::string Localize::Format(const World& world, std::string_view key, const std::vector<std::string>& args) {
+    return FormatPattern(Lookup(world, key), args);
+}
+
 void Localize::OnBroadcast(std::string_view message) {
     if (message == kMessage) Refresh();
 }

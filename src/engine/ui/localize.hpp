@@ -5,8 +5,11 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
+
+class World;
 
 // Keeps the Label on its node showing the localisation table's text for a
 // key: read when enabled and again on every "OnLocalize" broadcast.
@@ -19,6 +22,11 @@ public:
     void Refresh();
 
     void OnBroadcast(std::string_view message) override;
+
+    // The table's text for a key; the key itself in a world without a table.
+    static std::string Lookup(const World& world, std::string_view key);
+    // The table's pattern for a key with {0}, {1} ... filled in.
+    static std::string Format(const World& world, std::string_view key, const std::vector<std::string>& args);
 
 protected:
     void OnEnable() override { Refresh(); }

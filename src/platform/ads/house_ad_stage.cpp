@@ -7,10 +7,13 @@
 #include "engine/services.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/layout_builders.hpp"
+#include "engine/ui/localize.hpp"
 #include "engine/ui/panel.hpp"
+#include "engine/ui/persistent_overlay.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/world.hpp"
-#include "platform/ads/overlay_widgets.hpp"
+#include "platform/ads/overlay_card.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -21,22 +24,74 @@ namespace platform {
 
 namespace {
 
-constexpr float kCanvasWidth = 720.0f;
-constexpr float kCanvasHeight = 1280.0f;
+using namespace engine::layout;
+using engine::Vec2;
+
+// The banner strip across the bottom of the canvas.
 constexpr float kBannerHeight = 100.0f;
-constexpr engine::Color kOutline = engine::Color::Hex(0x3B2417);
-constexpr engine::Color kDim = engine::Color::Hex(0x2B1A12, 0.9f);
+constexpr Vec2 kBannerAt{0.0f, -engine::kCanvasSize.y * 0.5f + kBannerHeight * 0.5f};
+constexpr Vec2 kBannerSize{engine::kCanvasSize.x, kBannerHeight};
+constexpr float kBannerInset = 16.0f;
+constexpr Vec2 kBannerBadgeAt{-296.0f, 0.0f};
+constexpr float kBannerBadgeScale = 3.0f;
+constexpr Vec2 kBannerLineAt{10.0f, 0.0f};
+constexpr float kBannerLineWidth = 460.0f;
+constexpr Vec2 kBannerProductAt{296.0f, 0.0f};
+constexpr float kBannerProductScale = 4.0f;
+
+constexpr int kFont = 32;
+constexpr int kCountdownFont = 48;
+
+// The two full-screen cards over a dimmed screen.
+constexpr float kVeilAlpha = 0.9f;
+constexpr Vec2 kCardAt{0.0f, 40.0f};
+constexpr Vec2 kRibbonSize{440.0f, 88.0f};
+
+// The interstitial: the logo and the product over a line and Close.
+constexpr OverlayCardLook kInterstitialCard{.at = kCardAt,
+                                            .size = {600.0f, 860.0f},
+                                            .ribbonAt = {0.0f, 420.0f},
+                                            .ribbonSize = kRibbonSize,
+                                            .veilAlpha = kVeilAlpha};
+constexpr Vec2 kLogoAt{0.0f, 250.0f};
+constexpr float kLogoScale = 4.0f;
+constexpr Vec2 kInterstitialProductAt{0.0f, 50.0f};
+constexpr float kInterstitialProductScale = 10.0f;
+constexpr Vec2 kInterstitialLineAt{0.0f, -130.0f};
+constexpr float kInterstitialLineWidth = 480.0f;
+constexpr Vec2 kInterstitialCloseAt{0.0f, -310.0f};
+constexpr Vec2 kInterstitialCloseSize{320.0f, 100.0f};
+
+// The rewarded video: its screen, the offer, the countdown and its gauge,
+// and Skip turning into Close once it has paid.
+constexpr OverlayCardLook kRewardedCard{.at = kCardAt,
+                                        .size = {600.0f, 1000.0f},
+                                        .ribbonAt = {0.0f, 490.0f},
+                                        .ribbonSize = kRibbonSize,
+                                        .veilAlpha = kVeilAlpha};
+constexpr Vec2 kVideoAt{0.0f, 230.0f};
+constexpr Vec2 kVideoSize{500.0f, 400.0f};
+constexpr float kVideoProductScale = 12.0f;
+constexpr Vec2 kVideoMarkAt{200.0f, 150.0f};
+constexpr float kVideoMarkScale = 3.0f;
+constexpr Vec2 kOfferAt{0.0f, -40.0f};
+constexpr float kOfferWidth = 540.0f;
+constexpr Vec2 kCountdownAt{0.0f, -140.0f};
+constexpr Vec2 kGaugeAt{0.0f, -225.0f};
+constexpr Vec2 kGaugeSize{480.0f, 48.0f};
+constexpr Vec2 kGaugeFillSize{464.0f, 32.0f};
+constexpr Vec2 kRewardedButtonAt{0.0f, -360.0f};
+constexpr Vec2 kRewardedButtonSize{280.0f, 96.0f};
+// The product bounces while the "video" plays.
+constexpr float kBounceHeight = 12.0f;
+constexpr float kBounceSpeed = 6.0f;
+constexpr float kSwayDegrees = 4.0f;
+constexpr float kSwaySpeed = 3.0f;
 
 }  // namespace
 
 engine::Ref<HouseAdStage> HouseAdStage::Ensure(engine::World& world, const HouseAdLook& look) {
-    engine::Node& root = world.PersistentScene().Root();
-    if (engine::Node* existing = root.Find(NODE_NAME)) {
-        if (auto* stage = existing->GetComponent<HouseAdStage>()) return stage;
-    }
-    engine::Node& node = root.AddChild(std::string(NODE_NAME));
-    node.AddComponent<engine::Panel>().depth = PANEL_DEPTH;
-    return &node.AddComponent<HouseAdStage>(look);
+    return engine::EnsurePersistentOverlay<HouseAdStage>(world, NODE_NAME, PANEL_DEPTH, look);
 }
 
 HouseAdStage::HouseAdStage(HouseAdLook look) : mLook(std::move(look)) {}
@@ -46,60 +101,56 @@ void HouseAdStage::Awake() {
 }
 
 void HouseAdStage::Build() {
-    const OverlayWidgets ui(mLook.skin);
+    const OverlaySkin& skin = mLook.skin;
+    const engine::Skin pictures{skin.atlas, skin.pixelSize};
     const HouseAdTexts& texts = mLook.texts;
     engine::Node& root = GetNode();
 
     // The strip stays at the bottom of every screen and takes the taps that
     // land on it, as a real banner would.
-    engine::Node& banner = ui.Group(root, "Banner", {0.0f, -kCanvasHeight * 0.5f + kBannerHeight * 0.5f});
-    ui.Fill(banner, "Back", {}, {kCanvasWidth, kBannerHeight}, kOutline, 0).raycastTarget = true;
-    ui.Sliced(banner, "Frame", mLook.skin.inner, {}, {kCanvasWidth - 16.0f, kBannerHeight - 16.0f}, 1);
-    ui.Picture(banner, "Badge", mLook.badge, {-296.0f, 0.0f}, 3.0f, 2);
-    ui.LocalizedText(banner, "Line", texts.banner, {10.0f, 0.0f}, 32, OverlayWidgets::kInk, 2, 460.0f);
-    ui.Picture(banner, "Product", mLook.product, {296.0f, 0.0f}, 4.0f, 2);
+    engine::Node& banner = AddNode(root, "Banner", kBannerAt);
+    AddPlain(AddNode(banner, "Back", {}), kBannerSize, skin.strip, 0).raycastTarget = true;
+    AddSliced(AddNode(banner, "Frame", {}), pictures, skin.inner,
+              {kBannerSize.x - kBannerInset, kBannerSize.y - kBannerInset}, 1);
+    AddPixelPicture(banner, "Badge", pictures, mLook.badge, kBannerBadgeAt, kBannerBadgeScale, 2);
+    AddLocalizedText(banner, "Line", texts.banner, kBannerLineAt, kFont, skin.ink, 2)
+        .SetMaxWidth(kBannerLineWidth);
+    AddPixelPicture(banner, "Product", pictures, mLook.product, kBannerProductAt, kBannerProductScale, 2);
     banner.SetActive(false);
     mBanner = &banner;
 
-    engine::Node& inter = ui.Group(root, "Interstitial", {});
-    ui.Fill(inter, "Dim", {}, {kCanvasWidth, kCanvasHeight}, kDim, 10).raycastTarget = true;
-    engine::Node& card =
-        ui.Sliced(inter, "Card", mLook.skin.card, {0.0f, 40.0f}, {600.0f, 860.0f}, 11).GetNode();
-    engine::Node& title =
-        ui.Sliced(card, "Title", mLook.skin.titleBar, {0.0f, 420.0f}, {440.0f, 88.0f}, 12).GetNode();
-    ui.LocalizedText(title, "Caption", texts.label, {0.0f, 4.0f}, 32, OverlayWidgets::kCream, 13);
-    ui.Picture(card, "Logo", mLook.logo, {0.0f, 250.0f}, 4.0f, 12);
-    ui.Picture(card, "Product", mLook.product, {0.0f, 50.0f}, 10.0f, 12);
-    ui.LocalizedText(card, "Line", texts.interstitial, {0.0f, -130.0f}, 32, OverlayWidgets::kInk, 12, 480.0f);
-    ui.CaptionButton(card, "Close", mLook.skin.primaryButton, texts.close, {0.0f, -310.0f}, {320.0f, 100.0f},
-                     12, [this] { OnClick_CloseInterstitial(); });
+    engine::Node& inter = AddNode(root, "Interstitial", {});
+    engine::Node& card = AddOverlayCard(inter, skin, kInterstitialCard, texts.label, 10).card;
+    AddPixelPicture(card, "Logo", pictures, mLook.logo, kLogoAt, kLogoScale, 12);
+    AddPixelPicture(card, "Product", pictures, mLook.product, kInterstitialProductAt,
+                    kInterstitialProductScale, 12);
+    AddLocalizedText(card, "Line", texts.interstitial, kInterstitialLineAt, kFont, skin.ink, 12)
+        .SetMaxWidth(kInterstitialLineWidth);
+    AddOverlayButton(card, "Close", skin, skin.primaryButton, texts.close, kInterstitialCloseAt,
+                     kInterstitialCloseSize, 12, [this] { OnClick_CloseInterstitial(); });
     inter.SetActive(false);
     mInterstitial = &inter;
 
-    engine::Node& rewarded = ui.Group(root, "Rewarded", {});
-    ui.Fill(rewarded, "Dim", {}, {kCanvasWidth, kCanvasHeight}, kDim, 20).raycastTarget = true;
-    engine::Node& video =
-        ui.Sliced(rewarded, "Card", mLook.skin.card, {0.0f, 40.0f}, {600.0f, 1000.0f}, 21).GetNode();
-    engine::Node& ribbon =
-        ui.Sliced(video, "Title", mLook.skin.titleBar, {0.0f, 490.0f}, {440.0f, 88.0f}, 22).GetNode();
-    ui.LocalizedText(ribbon, "Caption", texts.label, {0.0f, 4.0f}, 32, OverlayWidgets::kCream, 23);
-    engine::Node& screen =
-        ui.Sliced(video, "Screen", mLook.skin.inner, {0.0f, 230.0f}, {500.0f, 400.0f}, 22).GetNode();
-    mProduct = &ui.Picture(screen, "Product", mLook.product, {}, 12.0f, 23).GetNode();
-    ui.Picture(screen, "VideoMark", mLook.videoIcon, {200.0f, 150.0f}, 3.0f, 23);
-    ui.LocalizedText(video, "Offer", texts.offer, {0.0f, -40.0f}, 32, OverlayWidgets::kInk, 22, 540.0f);
-    mCountdown = &ui.Text(video, "Countdown", {0.0f, -140.0f}, 48, OverlayWidgets::kInk, 22);
-    engine::Node& gauge =
-        ui.Sliced(video, "Progress", mLook.skin.gaugeFrame, {0.0f, -225.0f}, {480.0f, 48.0f}, 22).GetNode();
-    engine::Sprite& fill =
-        ui.Sliced(gauge, "Fill", mLook.skin.gaugeFill, {-232.0f, 0.0f}, {464.0f, 32.0f}, 23);
+    engine::Node& rewarded = AddNode(root, "Rewarded", {});
+    engine::Node& video = AddOverlayCard(rewarded, skin, kRewardedCard, texts.label, 20).card;
+    engine::Node& screen = AddNode(video, "Screen", kVideoAt);
+    AddSliced(screen, pictures, skin.inner, kVideoSize, 22);
+    mProduct =
+        &AddPixelPicture(screen, "Product", pictures, mLook.product, {}, kVideoProductScale, 23).GetNode();
+    AddPixelPicture(screen, "VideoMark", pictures, mLook.videoIcon, kVideoMarkAt, kVideoMarkScale, 23);
+    AddLocalizedText(video, "Offer", texts.offer, kOfferAt, kFont, skin.ink, 22).SetMaxWidth(kOfferWidth);
+    mCountdown = &AddText(video, "Countdown", kCountdownAt, kCountdownFont, skin.ink, 22);
+    engine::Node& gauge = AddNode(video, "Progress", kGaugeAt);
+    AddSliced(gauge, pictures, skin.gaugeFrame, kGaugeSize, 22);
+    engine::Sprite& fill = AddSliced(AddNode(gauge, "Fill", {-kGaugeFillSize.x / 2, 0.0f}), pictures,
+                                     skin.gaugeFill, kGaugeFillSize, 23);
     fill.pivot = {0.0f, 0.5f};
     mProgress = &fill;
-    mSkip = &ui.CaptionButton(video, "Skip", mLook.skin.secondaryButton, texts.skip, {0.0f, -360.0f},
-                              {280.0f, 96.0f}, 22, [this] { OnClick_Skip(); })
+    mSkip = &AddOverlayButton(video, "Skip", skin, skin.secondaryButton, texts.skip, kRewardedButtonAt,
+                              kRewardedButtonSize, 22, [this] { OnClick_Skip(); })
                  .GetNode();
-    mClose = &ui.CaptionButton(video, "Close", mLook.skin.primaryButton, texts.close, {0.0f, -360.0f},
-                               {280.0f, 96.0f}, 22, [this] { OnClick_CloseRewarded(); })
+    mClose = &AddOverlayButton(video, "Close", skin, skin.primaryButton, texts.close, kRewardedButtonAt,
+                               kRewardedButtonSize, 22, [this] { OnClick_CloseRewarded(); })
                   .GetNode();
     rewarded.SetActive(false);
     mRewarded = &rewarded;
@@ -197,9 +248,8 @@ void HouseAdStage::AdvanceLoads(float dt) {
 void HouseAdStage::AdvanceReward(float dt) {
     if (mProduct) {
         // A little bounce, so the "video" is seen to play.
-        const float beat = std::sin(mClock * 6.0f);
-        mProduct->position.y = 12.0f * beat;
-        mProduct->rotation = 4.0f * std::sin(mClock * 3.0f);
+        mProduct->position.y = kBounceHeight * std::sin(mClock * kBounceSpeed);
+        mProduct->rotation = kSwayDegrees * std::sin(mClock * kSwaySpeed);
     }
     if (mRewardEarned) return;
     mRewardLeft = std::max(mRewardLeft - dt, 0.0f);
@@ -218,15 +268,16 @@ void HouseAdStage::AdvanceReward(float dt) {
 void HouseAdStage::ShowCountdown() {
     const engine::World& world = GetWorld();
     if (mProgress)
-        mProgress->width = 464.0f * (mRewardSeconds > 0.0f ? 1.0f - mRewardLeft / mRewardSeconds : 1.0f);
+        mProgress->width =
+            kGaugeFillSize.x * (mRewardSeconds > 0.0f ? 1.0f - mRewardLeft / mRewardSeconds : 1.0f);
     if (!mCountdown) return;
     if (mRewardEarned) {
-        mCountdown->SetText(OverlayWidgets::Localized(world, mLook.texts.rewardEarned));
-        mCountdown->color = OverlayWidgets::kInk;
+        mCountdown->SetText(engine::Localize::Lookup(world, mLook.texts.rewardEarned));
+        mCountdown->color = mLook.skin.ink;
         return;
     }
     const int seconds = static_cast<int>(std::ceil(mRewardLeft));
-    mCountdown->SetText(OverlayWidgets::Formatted(world, mLook.texts.rewardIn, {std::to_string(seconds)}));
+    mCountdown->SetText(engine::Localize::Format(world, mLook.texts.rewardIn, {std::to_string(seconds)}));
 }
 
 }  // namespace platform

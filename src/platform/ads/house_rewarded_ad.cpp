@@ -1,6 +1,5 @@
 #include "platform/ads/house_rewarded_ad.hpp"
 
-#include "engine/log.hpp"
 #include "platform/ads/house_ad_stage.hpp"
 
 #include <utility>
@@ -8,20 +7,9 @@
 namespace platform {
 
 HouseRewardedAd::HouseRewardedAd(engine::Ref<HouseAdStage> stage, const AdsNetworkSettings& settings)
-    : mStage(std::move(stage)), mSettings(settings) {}
+    : HouseFullScreenAd(std::move(stage), settings, "rewarded ad") {}
 
-void HouseRewardedAd::Load(const AdRequest& /*request*/) {
-    if (!mStage) return;
-    mLoaded = false;
-    mLoad = mStage->StartLoad(mSettings, [this](bool filled) {
-        if (!filled) return;
-        mLoaded = true;
-    });
-}
-
-void HouseRewardedAd::Show() {
-    if (!mLoaded || !mStage) return;
-    const std::weak_ptr<const bool> life = mLife;
+bool HouseRewardedAd::Present(HouseAdStage& stage, std::weak_ptr<const bool> life) {
     HouseAdStage::RewardedListener listener;
     listener.earned = [this, life] {
         if (life.lock()) onUserEarnedReward(AdReward{"coins", 1.0});
@@ -29,11 +17,7 @@ void HouseRewardedAd::Show() {
     listener.closed = [this, life](bool /*earned*/) {
         if (life.lock()) onClosed();
     };
-    if (!mStage->ShowRewarded(mSettings.rewardSeconds, std::move(listener))) {
-        engine::LogDebug("house rewarded ad not shown: the screen is covered");
-        return;
-    }
-    mLoaded = false;
+    return stage.ShowRewarded(Settings().rewardSeconds, std::move(listener));
 }
 
 }  // namespace platform

@@ -6,33 +6,10 @@ namespace platform {
 
 ScriptedInterstitialAd::ScriptedInterstitialAd(std::shared_ptr<const ScriptedAdScript> script,
                                                std::string unitId)
-    : unitId(std::move(unitId)), mScript(std::move(script)) {}
-
-void ScriptedInterstitialAd::Load(const AdRequest& /*request*/) {
-    ++loads;
-    mLoaded = false;
-    loadPending = true;
-    if (!mScript->holdLoads) FinishLoad(mScript->fill);
-}
-
-void ScriptedInterstitialAd::FinishLoad(bool filled) {
-    if (!loadPending) return;
-    loadPending = false;
-    mLoaded = filled;
-    if (filled) onLoaded();
-}
-
-void ScriptedInterstitialAd::Show() {
-    if (!mLoaded) return;
-    mLoaded = false;
-    ++shows;
-    onScreen = true;
-}
+    : ScriptedFullScreenAd(std::move(script), std::move(unitId)) {}
 
 void ScriptedInterstitialAd::Close() {
-    if (!onScreen) return;
-    onScreen = false;
-    onClosed();
+    if (TakeOffScreen()) onClosed();
 }
 
 }  // namespace platform

@@ -5,32 +5,14 @@
 namespace platform {
 
 ScriptedRewardedAd::ScriptedRewardedAd(std::shared_ptr<const ScriptedAdScript> script, std::string unitId)
-    : unitId(std::move(unitId)), mScript(std::move(script)) {}
+    : ScriptedFullScreenAd(std::move(script), std::move(unitId)) {}
 
-void ScriptedRewardedAd::Load(const AdRequest& /*request*/) {
-    ++loads;
-    mLoaded = false;
-    loadPending = true;
-    if (!mScript->holdLoads) FinishLoad(mScript->fill);
-}
-
-void ScriptedRewardedAd::FinishLoad(bool filled) {
-    if (!loadPending) return;
-    loadPending = false;
-    mLoaded = filled;
-}
-
-void ScriptedRewardedAd::Show() {
-    if (!mLoaded) return;
-    mLoaded = false;
-    ++shows;
-    onScreen = true;
-    if (mScript->finishShowsAtOnce) Finish(mScript->earnReward);
+void ScriptedRewardedAd::OnShown() {
+    if (Script().finishShowsAtOnce) Finish(Script().earnReward);
 }
 
 void ScriptedRewardedAd::Finish(bool earned) {
-    if (!onScreen) return;
-    onScreen = false;
+    if (!TakeOffScreen()) return;
     if (earned) onUserEarnedReward(AdReward{"coins", 1.0});
     onClosed();
 }

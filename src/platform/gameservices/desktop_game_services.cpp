@@ -4,8 +4,8 @@
 #include "engine/platform.hpp"
 #include "engine/random.hpp"
 #include "engine/services.hpp"
+#include "engine/ui/localize.hpp"
 #include "engine/world.hpp"
-#include "platform/ads/overlay_widgets.hpp"
 #include "platform/gameservices/game_services_records.hpp"
 #include "platform/gameservices/game_services_screens.hpp"
 #if BUNSTACK_SQLITE
@@ -140,9 +140,9 @@ void DesktopGameServices::ShowAchievementsUI() {
         const bool earned = mRecords->Progress(entry.id) >= 100.0;
         rows.push_back(
             {earned ? mLook.achievedIcon : mLook.lockedIcon, earned,
-             OverlayWidgets::Localized(mWorld, entry.nameKey),
-             OverlayWidgets::Localized(mWorld, entry.descriptionKey),
-             OverlayWidgets::Localized(mWorld, earned ? mLook.texts.achieved : mLook.texts.notAchieved)});
+             engine::Localize::Lookup(mWorld, entry.nameKey),
+             engine::Localize::Lookup(mWorld, entry.descriptionKey),
+             engine::Localize::Lookup(mWorld, earned ? mLook.texts.achieved : mLook.texts.notAchieved)});
     }
     mScreens->ShowList(mLook.texts.achievements, rows);
 }
@@ -158,14 +158,14 @@ void DesktopGameServices::ShowLeaderboardUI() {
         GameServicesScreens::Row row;
         row.icon = mLook.boardIcon;
         row.earned = best.has_value();
-        row.title = OverlayWidgets::Localized(mWorld, entry.nameKey);
+        row.title = engine::Localize::Lookup(mWorld, entry.nameKey);
         if (best) {
             // The only player on this device ranks first.
-            row.detail = OverlayWidgets::Localized(mWorld, mLook.texts.rank) + " 1  " +
-                         OverlayWidgets::Localized(mWorld, mLook.texts.you);
-            row.status = OverlayWidgets::Localized(mWorld, mLook.texts.score) + " " + std::to_string(*best);
+            row.detail = engine::Localize::Lookup(mWorld, mLook.texts.rank) + " 1  " +
+                         engine::Localize::Lookup(mWorld, mLook.texts.you);
+            row.status = engine::Localize::Lookup(mWorld, mLook.texts.score) + " " + std::to_string(*best);
         } else {
-            row.detail = OverlayWidgets::Localized(mWorld, mLook.texts.noScores);
+            row.detail = engine::Localize::Lookup(mWorld, mLook.texts.noScores);
             row.status = "-";
         }
         rows.push_back(std::move(row));

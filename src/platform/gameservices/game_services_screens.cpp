@@ -4,10 +4,13 @@
 #include "engine/scene.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/layout_builders.hpp"
+#include "engine/ui/localize.hpp"
 #include "engine/ui/panel.hpp"
+#include "engine/ui/persistent_overlay.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/world.hpp"
-#include "platform/ads/overlay_widgets.hpp"
+#include "platform/ads/overlay_card.hpp"
 
 #include <utility>
 
@@ -15,24 +18,45 @@ namespace platform {
 
 namespace {
 
-constexpr float kCanvasWidth = 720.0f;
-constexpr float kCanvasHeight = 1280.0f;
+using namespace engine::layout;
+using engine::Vec2;
+
+constexpr int kFont = 32;
+constexpr int kDetailFont = 16;
+
+// The sign-in notice across the top.
+constexpr Vec2 kToastAt{0.0f, 560.0f};
+constexpr Vec2 kToastSize{600.0f, 96.0f};
+constexpr Vec2 kToastTextAt{0.0f, 2.0f};
+constexpr float kToastTextWidth = 560.0f;
+
+// The list screen: a card over a dimmed screen, its title ribbon and Close.
+constexpr OverlayCardLook kCard{.at = {0.0f, 40.0f},
+                                .size = {640.0f, 1060.0f},
+                                .ribbonAt = {0.0f, 490.0f},
+                                .ribbonSize = {480.0f, 88.0f},
+                                .veilAlpha = 0.88f};
+constexpr Vec2 kCloseAt{0.0f, -420.0f};
+constexpr Vec2 kCloseSize{320.0f, 100.0f};
+
+// One row: the icon, the title over the detail, the status at the right.
 constexpr float kFirstRowY = 320.0f;
 constexpr float kRowStep = 150.0f;
-constexpr engine::Color kDim = engine::Color::Hex(0x2B1A12, 0.88f);
-constexpr engine::Color kEarned = engine::Color::Hex(0x3F8A2E);
+constexpr Vec2 kRowSize{560.0f, 136.0f};
+constexpr Vec2 kRowIconAt{-224.0f, 0.0f};
+constexpr float kRowIconScale = 4.0f;
+constexpr Vec2 kRowTitleAt{-176.0f, 26.0f};
+constexpr Vec2 kRowDetailAt{-176.0f, -22.0f};
+constexpr float kRowDetailWidth = 340.0f;
+constexpr Vec2 kRowStatusAt{256.0f, -22.0f};
+// A goal not reached yet shows its icon grey and faded.
+constexpr engine::Color kLockedIconTint{1.0f, 1.0f, 1.0f, 0.6f};
 
 }  // namespace
 
 engine::Ref<GameServicesScreens> GameServicesScreens::Ensure(engine::World& world,
                                                              const GameServicesLook& look) {
-    engine::Node& root = world.PersistentScene().Root();
-    if (engine::Node* existing = root.Find(NODE_NAME)) {
-        if (auto* screens = existing->GetComponent<GameServicesScreens>()) return screens;
-    }
-    engine::Node& node = root.AddChild(std::string(NODE_NAME));
-    node.AddComponent<engine::Panel>().depth = PANEL_DEPTH;
-    return &node.AddComponent<GameServicesScreens>(look);
+    return engine::EnsurePersistentOverlay<GameServicesScreens>(world, NODE_NAME, PANEL_DEPTH, look);
 }
 
 GameServicesScreens::GameServicesScreens(GameServicesLook look) : mLook(std::move(look)) {}
@@ -42,47 +66,46 @@ void GameServicesScreens::Awake() {
 }
 
 void GameServicesScreens::Build() {
-    const OverlayWidgets ui(mLook.skin);
+    const OverlaySkin& skin = mLook.skin;
+    const engine::Skin pictures{skin.atlas, skin.pixelSize};
     engine::Node& root = GetNode();
 
-    engine::Node& toast =
-        ui.Sliced(root, "Toast", mLook.skin.inner, {0.0f, 560.0f}, {600.0f, 96.0f}, 30).GetNode();
-    mToastText = &ui.Text(toast, "Text", {0.0f, 2.0f}, 32, OverlayWidgets::kInk, 31, 560.0f);
+    engine::Node& toast = AddNode(root, "Toast", kToastAt);
+    AddSliced(toast, pictures, skin.inner, kToastSize, 30);
+    mToastText = &AddText(toast, "Text", kToastTextAt, kFont, skin.ink, 31);
+    mToastText->SetMaxWidth(kToastTextWidth);
     toast.SetActive(false);
     mToast = &toast;
 
-    engine::Node& screen = ui.Group(root, "Screen", {});
-    ui.Fill(screen, "Dim", {}, {kCanvasWidth, kCanvasHeight}, kDim, 0).raycastTarget = true;
-    engine::Node& card =
-        ui.Sliced(screen, "Card", mLook.skin.card, {0.0f, 40.0f}, {640.0f, 1060.0f}, 1).GetNode();
-    engine::Node& ribbon =
-        ui.Sliced(card, "Title", mLook.skin.titleBar, {0.0f, 490.0f}, {480.0f, 88.0f}, 2).GetNode();
-    mTitle = &ui.Text(ribbon, "Caption", {0.0f, 4.0f}, 32, OverlayWidgets::kCream, 3);
-    mList = &ui.Group(card, "List", {});
-    ui.CaptionButton(card, "Close", mLook.skin.primaryButton, mLook.texts.close, {0.0f, -420.0f},
-                     {320.0f, 100.0f}, 2, [this] { OnClick_Close(); });
+    engine::Node& screen = AddNode(root, "Screen", {});
+    const OverlayCard list = AddOverlayCard(screen, skin, kCard, {}, 0);
+    mTitle = &list.title;
+    mList = &AddNode(list.card, "List", {});
+    AddOverlayButton(list.card, "Close", skin, skin.primaryButton, mLook.texts.close, kCloseAt, kCloseSize, 2,
+                     [this] { OnClick_Close(); });
     screen.SetActive(false);
     mScreen = &screen;
 }
 
 GameServicesScreens::RowWidgets& GameServicesScreens::RowAt(std::size_t index) {
+    const OverlaySkin& skin = mLook.skin;
+    const engine::Skin pictures{skin.atlas, skin.pixelSize};
     while (mRows.size() <= index) {
-        const OverlayWidgets ui(mLook.skin);
         const float y = kFirstRowY - kRowStep * static_cast<float>(mRows.size());
-        engine::Node& row = ui.Sliced(*mList, "Row" + std::to_string(mRows.size()), mLook.skin.inner,
-                                      {0.0f, y}, {560.0f, 136.0f}, 2)
-                                .GetNode();
+        engine::Node& row = AddNode(*mList, "Row" + std::to_string(mRows.size()), {0.0f, y});
+        AddSliced(row, pictures, skin.inner, kRowSize, 2);
         RowWidgets widgets;
         widgets.node = &row;
-        widgets.icon = &ui.Picture(row, "Icon", mLook.achievedIcon, {-224.0f, 0.0f}, 4.0f, 3);
-        engine::Label& title = ui.Text(row, "Title", {-176.0f, 26.0f}, 32, OverlayWidgets::kInk, 3);
+        widgets.icon =
+            &AddPixelPicture(row, "Icon", pictures, mLook.achievedIcon, kRowIconAt, kRowIconScale, 3);
+        engine::Label& title = AddText(row, "Title", kRowTitleAt, kFont, skin.ink, 3);
         title.pivot = {0.0f, 0.5f};
         title.alignment = engine::Label::Align::Left;
-        engine::Label& detail =
-            ui.Text(row, "Detail", {-176.0f, -22.0f}, 16, OverlayWidgets::kMuted, 3, 340.0f);
+        engine::Label& detail = AddText(row, "Detail", kRowDetailAt, kDetailFont, skin.muted, 3);
+        detail.SetMaxWidth(kRowDetailWidth);
         detail.pivot = {0.0f, 0.5f};
         detail.alignment = engine::Label::Align::Left;
-        engine::Label& status = ui.Text(row, "Status", {256.0f, -22.0f}, 16, kEarned, 3);
+        engine::Label& status = AddText(row, "Status", kRowStatusAt, kDetailFont, skin.done, 3);
         status.pivot = {1.0f, 0.5f};
         status.alignment = engine::Label::Align::Right;
         widgets.title = &title;
@@ -95,18 +118,18 @@ GameServicesScreens::RowWidgets& GameServicesScreens::RowAt(std::size_t index) {
 
 void GameServicesScreens::ShowList(std::string_view titleKey, const std::vector<Row>& rows) {
     mShownTitle = std::string(titleKey);
-    if (mTitle) mTitle->SetText(OverlayWidgets::Localized(GetWorld(), titleKey));
+    if (mTitle) mTitle->SetText(engine::Localize::Lookup(GetWorld(), titleKey));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         RowWidgets& widgets = RowAt(i);
         const Row& row = rows[i];
         widgets.node->SetActive(true);
         widgets.icon->SetSpriteName(row.icon);
         widgets.icon->greyscale = !row.earned;
-        widgets.icon->color = row.earned ? engine::Color{} : engine::Color{1.0f, 1.0f, 1.0f, 0.6f};
+        widgets.icon->color = row.earned ? engine::Color{} : kLockedIconTint;
         widgets.title->SetText(row.title);
         widgets.detail->SetText(row.detail);
         widgets.status->SetText(row.status);
-        widgets.status->color = row.earned ? kEarned : OverlayWidgets::kMuted;
+        widgets.status->color = row.earned ? mLook.skin.done : mLook.skin.muted;
     }
     for (std::size_t i = rows.size(); i < mRows.size(); ++i) mRows[i].node->SetActive(false);
     // The notice would sit over the list's title.
@@ -126,7 +149,7 @@ void GameServicesScreens::OnClick_Close() {
 
 void GameServicesScreens::ShowToast(std::string_view key) {
     if (!mToast) return;
-    mToastText->SetText(OverlayWidgets::Localized(GetWorld(), key));
+    mToastText->SetText(engine::Localize::Lookup(GetWorld(), key));
     mToast->SetActive(true);
     mToastLeft = TOAST_SECONDS;
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "characters/scene_burger_drops.hpp"
-#include "core/flow/flow_fixture.hpp"
-#include "core/flow/scripted_game.hpp"
-#include "core/gm.hpp"
 #include "engine/node.hpp"
 #include "engine/random.hpp"
 #include "engine/tween/tween_position.hpp"
 #include "engine/world.hpp"
+#include "flow/flow_fixture.hpp"
+#include "flow/gm.hpp"
+#include "flow/scripted_game.hpp"
 #include "menus/ui_popup.hpp"
 #include "platform/ads/scripted_primary_network.hpp"
 #include "platform/ads/scripted_video_network.hpp"

@@ -5,13 +5,13 @@
 // the buttons, art off the canvas, unreadable text.
 
 #include "characters/scene_burger_drops.hpp"
-#include "core/gm.hpp"
-#include "core/scene_manager.hpp"
 #include "data/user_data.hpp"
 #include "engine/localization_language.hpp"
 #include "engine/node.hpp"
 #include "engine/tween/tween_position.hpp"
 #include "engine/world.hpp"
+#include "flow/gm.hpp"
+#include "flow/scene_manager.hpp"
 #include "support/harness.hpp"
 #include "support/screenshot_test.hpp"
 

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "characters/scene_character.hpp"
-#include "core/flow/flow_fixture.hpp"
-#include "core/flow/scripted_game.hpp"
 #include "core/text_keys.hpp"
 #include "data/hard_data.hpp"
 #include "data/user_data.hpp"
@@ -13,6 +11,8 @@
 #include "engine/services.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
+#include "flow/flow_fixture.hpp"
+#include "flow/scripted_game.hpp"
 #include "menus/ui_popup.hpp"
 #include "results/game_over/game_over_fixture.hpp"
 #include "services/game_center.hpp"

@@ -4,11 +4,11 @@
 // null backend cannot: overlapping art, clipped captions, missing glyphs.
 
 #include "characters/scene_character.hpp"
-#include "core/scene_manager.hpp"
 #include "data/hard_data.hpp"
 #include "data/user_data.hpp"
 #include "engine/localization_language.hpp"
 #include "engine/world.hpp"
+#include "flow/scene_manager.hpp"
 #include "menus/ui_popup.hpp"
 #include "support/harness.hpp"
 #include "support/screenshot_test.hpp"

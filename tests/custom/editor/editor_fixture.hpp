@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/flow/flow_fixture.hpp"
-#include "core/gm.hpp"
 #include "custom/make_burger_stack.hpp"
 #include "custom/scene_make_my_burger.hpp"
 #include "custom/ui_pick_tile.hpp"
@@ -10,6 +8,8 @@
 #include "engine/node.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
+#include "flow/flow_fixture.hpp"
+#include "flow/gm.hpp"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,8 @@ inline constexpr const char* kTouch = "MakeMyBurger/Screen/Burger/Touch";
 inline constexpr const char* kNotice = "MakeMyBurger/Screen/MaxInfomation";
 
 // Rows the view scrolls at a time, in canvas units.
-inline constexpr float kScrollStep = MakeBurgerStack::ONE_PIXEL_SIZE * MakeBurgerStack::MOVE_PIXEL_VIEW;
+inline constexpr float kScrollStep =
+    MakeBurgerStack::COLUMN.ONE_PIXEL_SIZE * MakeBurgerStack::COLUMN.MOVE_PIXEL_VIEW;
 
 // A booted game whose player has reached the editor's unlock score and met
 // the first ingredients of every category, with the editor open.

@@ -3,8 +3,6 @@
 // missing glyphs: empty, with a tall burger scrolled, at the layer limit,
 // and with the picker open.
 
-#include "core/gm.hpp"
-#include "core/scene_manager.hpp"
 #include "custom/make_burger_stack.hpp"
 #include "custom/scene_make_my_burger.hpp"
 #include "custom/ui_pick_tile.hpp"
@@ -14,6 +12,8 @@
 #include "engine/node.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/world.hpp"
+#include "flow/gm.hpp"
+#include "flow/scene_manager.hpp"
 #include "support/screenshot_test.hpp"
 
 #include <gtest/gtest.h>

@@ -67,7 +67,7 @@ TEST_F(EditorTest, LayersStandOnEachOtherByTheirRowsAndDrawOverTheOnesBelow) {
     Stack().StackUp(FT::Cheese, 1);
     Stack().StackUp(FT::Meat, 3);
     EXPECT_EQ(Stack().nowSumPixelCount(), 3 + 2 + 3);
-    const float row = MakeBurgerStack::ONE_PIXEL_SIZE;
+    const float row = MakeBurgerStack::COLUMN.ONE_PIXEL_SIZE;
     for (int k = 0; k < 3; ++k) EXPECT_EQ(Stack()._stack[static_cast<std::size_t>(k)]->depth, k);
     EXPECT_NEAR(Stack()._stack[1]->GetNode().position.y, start + 3 * row, 0.01f);
     EXPECT_NEAR(Stack()._stack[2]->GetNode().position.y, start + 5 * row, 0.01f);
@@ -95,6 +95,30 @@ TEST_F(EditorTest, TheCounterCountsDownToTheBestScoreAndTheNoticeCoversTheTiles)
     EXPECT_FALSE(H().Node(kNotice).ActiveSelf());
 }
 
+TEST_F(EditorTest, AClearedGameAllowsEveryOneOfItsLayersAndMakeTakesThemAll) {
+    User().SetBestScore(HardData::maxScore);
+    Stack().Initialize();
+    ASSERT_EQ(CountText(), std::to_string(HardData::maxScore));
+    for (int k = 0; k < HardData::maxScore; ++k) Stack().StackUp(FT::Meat, k % kMet);
+
+    EXPECT_EQ(Stack().nowStackIndex(), HardData::maxScore);
+    EXPECT_EQ(CountText(), "0");
+    EXPECT_TRUE(H().Node(kNotice).ActiveSelf());
+    // The first layer keeps its picture: nothing went round onto it.
+    EXPECT_EQ(Stack()._stack.front()->SpriteName(), "Hamburger_Meat_0_Stack");
+    EXPECT_TRUE(Stack()._stack.front()->GetNode().ActiveSelf());
+    EXPECT_TRUE(Stack()._stack[HardData::maxScore - 1]->GetNode().ActiveSelf());
+
+    // One more than the editor holds changes nothing.
+    Stack().StackUp(FT::Cheese, 1);
+    EXPECT_EQ(Stack().nowStackIndex(), HardData::maxScore);
+    EXPECT_EQ(Stack()._stack.front()->SpriteName(), "Hamburger_Meat_0_Stack");
+
+    H().Tap(kMake);
+    EXPECT_EQ(Flow().NowMenu(), SceneName::Play);
+    EXPECT_EQ(Gm().burgerLength, HardData::maxScore);
+}
+
 struct ScrollCase {
     const char* name;
     FT filling;
@@ -106,7 +130,7 @@ class StackScrolling : public EditorTest, public ::testing::WithParamInterface<S
 TEST_P(StackScrolling, TheViewScrollsPast42RowsAndNotBackOnUndo) {
     for (int k = 0; k < GetParam().layersThatFit; ++k) Stack().StackUp(GetParam().filling, 0);
     H().StepSeconds(0.5f);
-    EXPECT_LE(Stack().nowSumPixelCount(), MakeBurgerStack::MAX_PIXEL_VIEW);
+    EXPECT_LE(Stack().nowSumPixelCount(), MakeBurgerStack::COLUMN.MAX_PIXEL_VIEW);
     EXPECT_FLOAT_EQ(ViewY(), 0.0f);
 
     Stack().StackUp(GetParam().filling, 0);

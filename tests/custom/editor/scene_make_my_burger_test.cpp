@@ -3,11 +3,11 @@
 
 #include "custom/scene_make_my_burger.hpp"
 
-#include "core/backkey_manager.hpp"
 #include "editor_fixture.hpp"
 #include "engine/localization.hpp"
 #include "engine/services.hpp"
 #include "engine/ui/sprite.hpp"
+#include "flow/backkey_manager.hpp"
 #include "play/scene_play.hpp"
 
 #include <string>
@@ -231,7 +231,8 @@ TEST_F(EditorTest, AFailedCustomBurgerReopensTheEditorWithTheSameLayers) {
     EXPECT_EQ(Layers(), made);
     EXPECT_EQ(CountText(), "4");
     EXPECT_TRUE(Stack()._stack[15]->GetNode().ActiveSelf());
-    EXPECT_FALSE(Stack()._stack[16]->GetNode().ActiveSelf());
+    for (std::size_t k = 16; k < Stack()._stack.size(); ++k)
+        EXPECT_FALSE(Stack()._stack[k]->GetNode().ActiveSelf()) << "layer picture " << k;
     EXPECT_NEAR(Stack().realBurgerViewPosition().y, -kScrollStep, 0.01f);
     EXPECT_FALSE(Stack().isStackedBottom());  // two buns: the next one is a bottom bun again
 }

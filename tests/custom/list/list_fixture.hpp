@@ -1,8 +1,5 @@
 #pragma once
 
-#include "core/flow/flow_fixture.hpp"
-#include "core/game_scenes.hpp"
-#include "core/gm.hpp"
 #include "custom/my_burger_button.hpp"
 #include "custom/my_burger_list_scroll.hpp"
 #include "custom/ui_list_of_my_burger.hpp"
@@ -11,9 +8,12 @@
 #include "engine/node.hpp"
 #include "engine/scene.hpp"
 #include "engine/ui/label.hpp"
+#include "flow/flow_fixture.hpp"
+#include "flow/gm.hpp"
 #include "menus/scene_main.hpp"
 #include "menus/ui_menu.hpp"
 #include "results/scene_make_complete.hpp"
+#include "startup/game_scenes.hpp"
 
 #include <memory>
 #include <string>

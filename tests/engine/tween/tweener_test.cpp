@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace engine {
 namespace {
 
@@ -120,6 +122,52 @@ TEST_F(TweenTest, ResetToBeginningShowsTheStartOfTheDirection) {
     tween.ResetToBeginning();
     EXPECT_FLOAT_EQ(X(), 100.0f);
 }
+
+struct RestartCase {
+    const char* name;
+    Tweener::Style style;
+    float delay;
+    float playedFor;     // seconds past the delay before the restart
+    bool reversedFirst;  // then played backwards a little
+    bool runningAtRestart;
+};
+
+class TweenRestart : public TweenTest, public ::testing::WithParamInterface<RestartCase> {};
+
+TEST_P(TweenRestart, StartsFromTheBeginningForwardAndWaitsOutTheDelay) {
+    const RestartCase& c = GetParam();
+    TweenPosition& tween = MakeMover(c.delay, c.style);
+    tween.PlayForward();
+    Step(c.delay + c.playedFor);
+    if (c.reversedFirst) {
+        tween.PlayReverse();
+        Step(0.2f);
+    }
+    if (!c.runningAtRestart) tween.SetEnabled(false);
+
+    tween.Restart();
+    EXPECT_FLOAT_EQ(X(), 0.0f);
+    EXPECT_TRUE(tween.IsPlaying());
+    EXPECT_TRUE(tween.IsForward());
+    if (c.delay > 0.0f) {
+        Step(c.delay * 0.5f);
+        EXPECT_FLOAT_EQ(X(), 0.0f);
+        Step(c.delay * 0.5f);
+    }
+    Step(0.25f);
+    EXPECT_NEAR(X(), 25.0f, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TweenRestart,
+    ::testing::Values(RestartCase{"Stopped", Tweener::Style::Once, 0.0f, 0.6f, false, false},
+                      RestartCase{"Running", Tweener::Style::Once, 0.0f, 0.6f, false, true},
+                      RestartCase{"AfterReverse", Tweener::Style::Once, 0.0f, 0.6f, true, true},
+                      RestartCase{"StoppedAfterReverse", Tweener::Style::Once, 0.0f, 0.6f, true, false},
+                      RestartCase{"Finished", Tweener::Style::Once, 0.0f, 1.2f, false, false},
+                      RestartCase{"PingPongOnItsWayBack", Tweener::Style::PingPong, 0.0f, 1.3f, false, true},
+                      RestartCase{"WithADelay", Tweener::Style::Once, 0.4f, 0.6f, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TweenTest, ZeroDurationJumpsToTheEnd) {
     TweenPosition& tween = MakeMover();

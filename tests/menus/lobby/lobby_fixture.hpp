@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/flow/flow_fixture.hpp"
-#include "core/gm.hpp"
 #include "core/text_keys.hpp"
 #include "data/user_data.hpp"
 #include "engine/backend/null/null_audio_backend.hpp"
 #include "engine/localization.hpp"
 #include "engine/node.hpp"
 #include "engine/services.hpp"
+#include "flow/flow_fixture.hpp"
+#include "flow/gm.hpp"
 #include "menus/scene_main.hpp"
 #include "menus/ui_exit.hpp"
 #include "menus/ui_menu.hpp"

@@ -3,7 +3,6 @@
 // cannot: overlapping art, clipped captions, missing glyphs.
 // BUNSTACK_SHOTS names the folder to keep them in; else the test's own.
 
-#include "core/game_scenes.hpp"
 #include "core/instance_registry.hpp"
 #include "data/hard_data.hpp"
 #include "data/user_data.hpp"
@@ -13,6 +12,7 @@
 #include "engine/world.hpp"
 #include "menus/scene_main.hpp"
 #include "menus/ui_menu.hpp"
+#include "startup/game_scenes.hpp"
 #include "support/harness.hpp"
 #include "support/sdl_game_runtime.hpp"
 #include "support/temp_dir.hpp"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/backkey_manager.hpp"
 #include "core/callbacks.hpp"
 #include "engine/backend/null/null_audio_backend.hpp"
 #include "engine/component.hpp"
@@ -10,6 +9,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/ui/ui_root.hpp"
+#include "flow/backkey_manager.hpp"
 #include "play/continue_pause_layout.hpp"
 #include "play/ui_continue.hpp"
 #include "play/ui_pause.hpp"

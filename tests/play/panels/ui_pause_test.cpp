@@ -1,6 +1,6 @@
 #include "play/ui_pause.hpp"
 
-#include "core/scene_manager.hpp"
+#include "flow/scene_manager.hpp"
 #include "panels_fixture.hpp"
 
 #include <gtest/gtest.h>

@@ -57,8 +57,9 @@ TEST_F(BurgerStackTest, ABurgerFitsUpToThirtyFourRowsWithItsMargin) {
     std::vector<BurgerInfo> fits = Order(F::Meat, 7);
     fits.insert(fits.begin() + 1, BurgerInfo{F::Sauce, 0});
     std::vector<BurgerInfo> tall = Order(F::Meat, 8);
-    const Case cases[] = {{fits, BurgerStack::FOR_CENTER_PIVOT - BurgerStack::ONE_PIXEL_SIZE * 34 * 0.5f},
-                          {tall, -67.05f}};
+    const Case cases[] = {
+        {fits, BurgerStack::COLUMN.FOR_CENTER_PIVOT - BurgerStack::COLUMN.ONE_PIXEL_SIZE * 34 * 0.5f},
+        {tall, -67.05f}};
     for (const Case& c : cases) {
         Stack().Initialize(true, c.order);
         EXPECT_NEAR(ShownYs(Stack()).front(), c.firstY, 1e-3f) << c.order.size() << " layers";

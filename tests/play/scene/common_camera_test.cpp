@@ -1,8 +1,8 @@
 #include "play/common_camera.hpp"
 
-#include "core/flow/flow_fixture.hpp"
 #include "engine/node.hpp"
 #include "engine/random.hpp"
+#include "flow/flow_fixture.hpp"
 
 #include <cmath>
 

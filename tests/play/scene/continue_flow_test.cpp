@@ -1,8 +1,8 @@
 // The continue offer seen from the play scene: a time-out, a video that
 // pays, and the game waiting on the resume button before anything runs.
 
-#include "core/flow/flow_fixture.hpp"
-#include "core/gm.hpp"
+#include "flow/flow_fixture.hpp"
+#include "flow/gm.hpp"
 #include "play/play_model.hpp"
 #include "play/scene_play.hpp"
 #include "results/game_over/game_over_fixture.hpp"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/flow/flow_fixture.hpp"
-#include "core/gm.hpp"
 #include "data/hard_data.hpp"
 #include "data/user_data.hpp"
+#include "flow/flow_fixture.hpp"
+#include "flow/gm.hpp"
 #include "play/play_model.hpp"
 #include "play/scene_play.hpp"
 #include "play/ui_tile.hpp"

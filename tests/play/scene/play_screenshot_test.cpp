@@ -1,9 +1,9 @@
 // Pictures of the play scene in every language: an early burger, a miss, the
 // pause panel, a tall burger while its stack scrolls, and the continue offer.
 
-#include "core/gm.hpp"
-#include "core/scene_manager.hpp"
 #include "engine/node.hpp"
+#include "flow/gm.hpp"
+#include "flow/scene_manager.hpp"
 #include "play/play_model.hpp"
 #include "play/scene_play.hpp"
 #include "play/tile.hpp"

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/flow/flow_fixture.hpp"
-#include "core/flow/scripted_game.hpp"
-#include "core/gm.hpp"
 #include "data/user_data.hpp"
 #include "engine/backend/null/null_audio_backend.hpp"
 #include "engine/localization.hpp"
 #include "engine/node.hpp"
 #include "engine/services.hpp"
+#include "flow/flow_fixture.hpp"
+#include "flow/gm.hpp"
+#include "flow/scripted_game.hpp"
 #include "menus/ui_popup.hpp"
 #include "platform/ads/scripted_interstitial_ad.hpp"
 #include "platform/ads/scripted_primary_network.hpp"

@@ -1,8 +1,8 @@
 // Pictures of the game over screen after a new record, in every language.
 
-#include "core/gm.hpp"
-#include "core/scene_manager.hpp"
 #include "data/user_data.hpp"
+#include "flow/gm.hpp"
+#include "flow/scene_manager.hpp"
 #include "results/scene_game_over.hpp"
 #include "support/screenshot_test.hpp"
 

@@ -12,8 +12,8 @@
 namespace bunstack::showcase_test {
 namespace {
 
-constexpr float kPixel = Scene_MakeComplete::ONE_PIXEL_SIZE;
-constexpr float kScroll = kPixel * static_cast<float>(Scene_MakeComplete::MOVE_PIXEL_VIEW);
+constexpr float kPixel = Scene_MakeComplete::COLUMN.ONE_PIXEL_SIZE;
+constexpr float kScroll = kPixel * static_cast<float>(Scene_MakeComplete::COLUMN.MOVE_PIXEL_VIEW);
 
 class MakeCompleteTest : public ShowcaseTest {
 protected:
@@ -90,12 +90,13 @@ TEST_F(MakeCompleteTest, ACustomBurgerStoresItsHeightAsTheCustomBestAndReportsIt
 
 TEST_F(MakeCompleteTest, AShortBurgerIsPreparedAtOnceCentredAndNeverScrolls) {
     const Burger burger = MakeBurger(6);
-    int height = Scene_MakeComplete::STACK_MARGIN;
+    int height = StackColumn::FIT_MARGIN;
     for (const BurgerInfo& layer : burger) height += layer.yPixelSize();
-    ASSERT_LE(height, Scene_MakeComplete::MAX_PIXEL_VIEW);
+    ASSERT_LE(height, Scene_MakeComplete::COLUMN.MAX_PIXEL_VIEW);
     PlayIn(PlayMode::BestBurgerView, 6, burger);
     EXPECT_EQ(Showcase().nowBurgerViewIndex(), 6);
-    const float bottom = Scene_MakeComplete::FOR_CENTER_PIVOT - kPixel * static_cast<float>(height) / 2.0f;
+    const float bottom =
+        Scene_MakeComplete::COLUMN.FOR_CENTER_PIVOT - kPixel * static_cast<float>(height) / 2.0f;
     EXPECT_NEAR(Showcase().nowStackY(), bottom, 1e-3f);
     EXPECT_EQ(ShownLayers(), 0);  // prepared layers wait for their drop
 
@@ -115,10 +116,10 @@ TEST_F(MakeCompleteTest, AShortBurgerIsPreparedAtOnceCentredAndNeverScrolls) {
 TEST_F(MakeCompleteTest, ATallBurgerScrollsPastSixtyNinePixelsThenEveryFifteen) {
     // 40 patties of 3 pixels: the drops that pass 69, 84, 99 and 114 pixels scroll.
     PlayIn(PlayMode::BestBurgerView, 40, Uniform(40, FOOD_TYPE::Meat));
-    EXPECT_NEAR(
-        Showcase().nowStackY(),
-        Scene_MakeComplete::FOR_CENTER_PIVOT - kPixel * Scene_MakeComplete::REAL_MAX_PIXEL_VIEW / 2.0f,
-        1e-3f);
+    EXPECT_NEAR(Showcase().nowStackY(),
+                Scene_MakeComplete::COLUMN.FOR_CENTER_PIVOT -
+                    kPixel * Scene_MakeComplete::COLUMN.REAL_MAX_PIXEL_VIEW / 2.0f,
+                1e-3f);
     EXPECT_EQ(Showcase().nowBurgerViewIndex(), 34);  // 101 pixels prepared ahead
     const struct {
         int dropped;

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "core/flow/flow_fixture.hpp"
 #include "core/food_names.hpp"
-#include "core/game_scenes.hpp"
-#include "core/gm.hpp"
 #include "data/user_data.hpp"
 #include "engine/node.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/sprite.hpp"
+#include "flow/flow_fixture.hpp"
+#include "flow/gm.hpp"
 #include "menus/lobby/lobby_fixture.hpp"
 #include "menus/ui_popup.hpp"
 #include "results/scene_make_complete.hpp"
+#include "startup/game_scenes.hpp"
 
 #include <gtest/gtest.h>
 

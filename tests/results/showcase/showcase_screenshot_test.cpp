@@ -3,13 +3,13 @@
 // the skip guide, the replay end panel and the naming panel with a Korean
 // title. BUNSTACK_SHOTS names the folder to keep them in; else the test's own.
 
-#include "core/gm.hpp"
-#include "core/scene_manager.hpp"
 #include "data/user_data.hpp"
 #include "engine/input.hpp"
 #include "engine/localization_language.hpp"
 #include "engine/node.hpp"
 #include "engine/world.hpp"
+#include "flow/gm.hpp"
+#include "flow/scene_manager.hpp"
 #include "menus/ui_popup.hpp"
 #include "results/myburger_end.hpp"
 #include "results/scene_make_complete.hpp"

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/math.hpp"
+#include "ui_kit/palette_colors.hpp"
+
+// The colours every screen, dialog and overlay draws with: kCream (the
+// background), kInk (text), kTomato ... one constant per colour of the
+// palette, and the few shades only the screens use.
+namespace bunstack::palette {
+
+#define BUNSTACK_PALETTE_CONSTANT(name, rgb) inline constexpr engine::Color k##name = engine::Color::Hex(rgb);
+BUNSTACK_PALETTE(BUNSTACK_PALETTE_CONSTANT)
+#undef BUNSTACK_PALETTE_CONSTANT
+
+inline constexpr engine::Color kMuted = engine::Color::Hex(0x8A7A6A);       // secondary text
+inline constexpr engine::Color kDoneGreen = engine::Color::Hex(0x3F8A2E);   // a goal reached
+inline constexpr engine::Color kStone = engine::Color::Hex(0xA89F96);       // locked
+inline constexpr engine::Color kRecordGold = engine::Color::Hex(0xFFB000);  // a record blinking
+inline constexpr engine::Color kPortalGlow = engine::Color::Hex(0xD9B8FF);  // the summon portal
+inline constexpr engine::Color kTransparent = kHighlight.WithAlpha(0.0f);   // invisible touch areas
+
+}  // namespace bunstack::palette
