@@ -27,8 +27,7 @@ struct Tile {
             for (int x = 0; x < 16; ++x) {
                 const bool edge = x == 0 || y == 0 || x == 15 || y == 15;
                 const bool soft = x == 1 || y == 1 || x == 14 || y == 14;
-                texels[static_cast<std::size_t>(y * 16 + x)] =
-                    edge ? 0u : soft ? 0x80E7A04Au : 0xFFB8642Au;
+                texels[static_cast<std::size_t>(y * 16 + x)] = edge ? 0u : soft ? 0x80E7A04Au : 0xFFB8642Au;
             }
     }
 };

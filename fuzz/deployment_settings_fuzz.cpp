@@ -19,8 +19,8 @@
 namespace {
 
 constexpr std::string_view kEnciphered[] = {
-    "/ads/app_id",          "/ads/banner_unit_id", "/ads/interstitial_unit_id", "/ads/rewarded_unit_id",
-    "/ads/video_game_id",   "/links/app_store",    "/links/facebook_page",
+    "/ads/app_id",        "/ads/banner_unit_id", "/ads/interstitial_unit_id", "/ads/rewarded_unit_id",
+    "/ads/video_game_id", "/links/app_store",    "/links/facebook_page",
 };
 constexpr std::string_view kPlain[] = {
     "/game_services/LB_BEST_SCORE", "/game_services/ACH_FOOD_BOOK", "/", "", "/ads/~1", "/links/0", "bad",
@@ -58,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     Refusable([&] { (void)settings->GetBytes("/guard_key"); });
     Refusable([&] {
         bunstack::CryptoUtil::Secrets secrets = bunstack::CryptoUtil::LoadSecrets(*settings);
-        fuzzing::Check(secrets.salt.size() == bunstack::CryptoUtil::SALT_SIZE, "a salt of the wrong size loaded");
+        fuzzing::Check(secrets.salt.size() == bunstack::CryptoUtil::SALT_SIZE,
+                       "a salt of the wrong size loaded");
         fuzzing::Check(bunstack::CryptoUtil::ConfigKey(secrets).size() == 32, "a key that is not 32 bytes");
     });
     for (std::string_view pointer : kEnciphered) {

@@ -14,7 +14,6 @@
 #include "fuzz_support.hpp"
 #include "platform/masking/guarded_prefs.hpp"
 
-#include <fuzzer/FuzzedDataProvider.h>
 #include <sqlite3.h>
 
 #include <cmath>
@@ -22,6 +21,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <fuzzer/FuzzedDataProvider.h>
 #include <limits>
 #include <memory>
 #include <string>
@@ -44,43 +44,66 @@ std::vector<std::uint8_t> GuardKey() {
 std::string PickKey(FuzzedDataProvider& in) {
     const int id = in.ConsumeIntegralInRange(-3, CHARACTER_MAX + 3);
     switch (in.ConsumeIntegralInRange(0, 14)) {
-        case 0: return PrefKeys::Best().name;
-        case 1: return PrefKeys::Coin().name;
-        case 2: return PrefKeys::NowCh().name;
-        case 3: return PrefKeys::UnlockCh(id).name;
-        case 4: return PrefKeys::MyBest().name;
-        case 5: return PrefKeys::PlayedCh(id).name;
-        case 6: return PrefKeys::Bgm().name;
-        case 7: return PrefKeys::BgmVolume().name;
-        case 8: return PrefKeys::EffectVolume().name;
-        case 9: return PrefKeys::LanguageSaved().name;
-        case 10: return PrefKeys::RateCount().name;
-        case 11: return PrefKeys::Achiv(id).name;
-        case 12: return std::string(PrefKeys::SAVE_DOCUMENT);
-        case 13: return PrefKeys::MainCoin().name;
-        default: return in.ConsumeRandomLengthString(24);
+        case 0:
+            return PrefKeys::Best().name;
+        case 1:
+            return PrefKeys::Coin().name;
+        case 2:
+            return PrefKeys::NowCh().name;
+        case 3:
+            return PrefKeys::UnlockCh(id).name;
+        case 4:
+            return PrefKeys::MyBest().name;
+        case 5:
+            return PrefKeys::PlayedCh(id).name;
+        case 6:
+            return PrefKeys::Bgm().name;
+        case 7:
+            return PrefKeys::BgmVolume().name;
+        case 8:
+            return PrefKeys::EffectVolume().name;
+        case 9:
+            return PrefKeys::LanguageSaved().name;
+        case 10:
+            return PrefKeys::RateCount().name;
+        case 11:
+            return PrefKeys::Achiv(id).name;
+        case 12:
+            return std::string(PrefKeys::SAVE_DOCUMENT);
+        case 13:
+            return PrefKeys::MainCoin().name;
+        default:
+            return in.ConsumeRandomLengthString(24);
     }
 }
 
 std::string PickKind(FuzzedDataProvider& in) {
     switch (in.ConsumeIntegralInRange(0, 3)) {
-        case 0: return "int";
-        case 1: return "float";
-        case 2: return "string";
-        default: return in.ConsumeRandomLengthString(8);
+        case 0:
+            return "int";
+        case 1:
+            return "float";
+        case 2:
+            return "string";
+        default:
+            return in.ConsumeRandomLengthString(8);
     }
 }
 
 void BindValue(FuzzedDataProvider& in, sqlite3_stmt* insert) {
     switch (in.ConsumeIntegralInRange(0, 5)) {
-        case 0: sqlite3_bind_int64(insert, 3, in.ConsumeIntegral<std::int64_t>()); break;
-        case 1: sqlite3_bind_int64(insert, 3, in.ConsumeIntegralInRange<std::int64_t>(-40, 40)); break;
+        case 0:
+            sqlite3_bind_int64(insert, 3, in.ConsumeIntegral<std::int64_t>());
+            break;
+        case 1:
+            sqlite3_bind_int64(insert, 3, in.ConsumeIntegralInRange<std::int64_t>(-40, 40));
+            break;
         case 2: {
-            constexpr double kOdd[] = {std::numeric_limits<double>::infinity(), -1e300, 1e300, -0.0,
+            constexpr double kOdd[] = {std::numeric_limits<double>::infinity(),  -1e300, 1e300, -0.0,
                                        std::numeric_limits<double>::quiet_NaN(), 3.5e38};
             const bool odd = in.ConsumeBool();
-            sqlite3_bind_double(insert, 3, odd ? kOdd[in.ConsumeIntegralInRange(0, 5)]
-                                               : in.ConsumeFloatingPoint<double>());
+            sqlite3_bind_double(
+                insert, 3, odd ? kOdd[in.ConsumeIntegralInRange(0, 5)] : in.ConsumeFloatingPoint<double>());
             break;
         }
         case 3: {
@@ -93,14 +116,17 @@ void BindValue(FuzzedDataProvider& in, sqlite3_stmt* insert) {
             sqlite3_bind_blob(insert, 3, blob.data(), static_cast<int>(blob.size()), SQLITE_TRANSIENT);
             break;
         }
-        default: sqlite3_bind_null(insert, 3); break;
+        default:
+            sqlite3_bind_null(insert, 3);
+            break;
     }
 }
 
 // Rows straight into a fresh file, bypassing the store's own writer.
 void WriteRows(FuzzedDataProvider& in, const fs::path& file) {
     sqlite3* db = nullptr;
-    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) fuzzing::Violation("cannot create the scratch database");
+    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK)
+        fuzzing::Violation("cannot create the scratch database");
     sqlite3_exec(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)", nullptr, nullptr,
                  nullptr);
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);

@@ -92,8 +92,8 @@ typedef ssize_t (*pwrite64_fn)(int, const void*, size_t, off64_t);
 typedef int (*sync_fn)(int);
 
 /* The next definition of the call: libc's, or a sanitizer's in front of it. */
-#define REAL(name, type)            \
-    static type real_##name;        \
+#define REAL(name, type)     \
+    static type real_##name; \
     if (!real_##name) real_##name = (type)dlsym(RTLD_NEXT, #name)
 
 /* One write as the caller asked for it, to be put down whole or in part. */
@@ -109,9 +109,12 @@ static ssize_t put(const struct write_call* call, size_t count) {
     REAL(pwrite, pwrite_fn);
     REAL(pwrite64, pwrite64_fn);
     switch (call->how) {
-        case PLAIN: return real_write(call->fd, call->buffer, count);
-        case AT: return real_pwrite(call->fd, call->buffer, count, (off_t)call->offset);
-        default: return real_pwrite64(call->fd, call->buffer, count, call->offset);
+        case PLAIN:
+            return real_write(call->fd, call->buffer, count);
+        case AT:
+            return real_pwrite(call->fd, call->buffer, count, (off_t)call->offset);
+        default:
+            return real_pwrite64(call->fd, call->buffer, count, call->offset);
     }
 }
 

@@ -109,8 +109,8 @@ void AutoplayPlayer::Begin(const Sight& sight, double now) {
             mActAt = now + TileDelay(sight.burger);
             break;
         case Moment::ContinueOffer:
-            mTakeContinue = sight.videoReady && mContinues < MAX_CONTINUES &&
-                            Between(0.0f, 1.0f) < CONTINUE_CHANCE;
+            mTakeContinue =
+                sight.videoReady && mContinues < MAX_CONTINUES && Between(0.0f, 1.0f) < CONTINUE_CHANCE;
             mActAt = now + ReadingDelay();
             break;
         case Moment::Lobby:

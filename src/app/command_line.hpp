@@ -26,17 +26,17 @@ struct Options {
     int windowHeight = 800;
     bool windowGiven = false;
     bool fullscreen = false;
-    std::filesystem::path screenshotDir;  // empty: no screenshots
-    float screenshotEvery = 1.0f;         // game seconds
-    std::filesystem::path reportFile;     // empty: no report
-    std::string adsMode = "normal";       // normal | nofill | offline
-    std::string servicesMode = "normal";  // normal | offline
-    bool autoplay = false;                // a built-in player takes the taps
+    std::filesystem::path screenshotDir;         // empty: no screenshots
+    float screenshotEvery = 1.0f;                // game seconds
+    std::filesystem::path reportFile;            // empty: no report
+    std::string adsMode = "normal";              // normal | nofill | offline
+    std::string servicesMode = "normal";         // normal | offline
+    bool autoplay = false;                       // a built-in player takes the taps
     std::optional<std::uint64_t> autoplayGames;  // quit after this many game overs
-    float autoplaySkill = 0.7f;           // 0 slow and clumsy .. 1 quick and sure
-    bool autoplayErrands = false;         // the built-in player also summons and saves burgers
-    bool monkey = false;                  // random gestures around the built-in player
-    std::optional<float> maxGameSeconds;  // quit after this much game time
+    float autoplaySkill = 0.7f;                  // 0 slow and clumsy .. 1 quick and sure
+    bool autoplayErrands = false;                // the built-in player also summons and saves burgers
+    bool monkey = false;                         // random gestures around the built-in player
+    std::optional<float> maxGameSeconds;         // quit after this much game time
 };
 
 // One flag: its name, the value it takes (empty for a switch), what --help

@@ -58,7 +58,11 @@ struct ErrandPlayer::Screens {
 };
 
 ErrandPlayer::ErrandPlayer(engine::World& world, PlayerView& view, Finger& finger, AutoplayPlayer& player)
-    : mWorld(world), mView(view), mFinger(finger), mPlayer(player), mScreens(std::make_unique<Screens>(world)) {}
+    : mWorld(world),
+      mView(view),
+      mFinger(finger),
+      mPlayer(player),
+      mScreens(std::make_unique<Screens>(world)) {}
 
 ErrandPlayer::~ErrandPlayer() = default;
 

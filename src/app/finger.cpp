@@ -18,7 +18,8 @@ void Finger::Drag(engine::Vec2 from, engine::Vec2 to, int frames) {
     const int steps = std::max(frames, 1);
     Pointer(engine::PointerPhase::Down, from);
     for (int i = 1; i <= steps; ++i)
-        Pointer(engine::PointerPhase::Move, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+        Pointer(engine::PointerPhase::Move,
+                from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
     Pointer(engine::PointerPhase::Up, to);
 }
 

@@ -1,5 +1,6 @@
 #include "app/game_main.hpp"
 
+#include "app/app_loop.hpp"
 #include "app/app_paths.hpp"
 #include "app/command_line.hpp"
 #include "app/game_session.hpp"

@@ -34,7 +34,8 @@ void MonkeyPlayer::BeforeFrame(float) {
 
 void MonkeyPlayer::RandomGesture() {
     const auto point = [this] {
-        return engine::Vec2{mRandom->Range(-kHalfWidth, kHalfWidth), mRandom->Range(-kHalfHeight, kHalfHeight)};
+        return engine::Vec2{mRandom->Range(-kHalfWidth, kHalfWidth),
+                            mRandom->Range(-kHalfHeight, kHalfHeight)};
     };
     ++mGestures;
     switch (mRandom->Range(0, 6)) {

@@ -6,7 +6,7 @@ namespace bunstack {
 
 void DropBurger::OnPress(bool down) {
     if (down) return;
-    if (Scene_BurgerDrops* drops = Scene_BurgerDrops::instance()) drops->OnClick_Burger(GetNode());
+    Scene_BurgerDrops::Required().OnClick_Burger(GetNode());
 }
 
 }  // namespace bunstack

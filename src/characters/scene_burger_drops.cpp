@@ -25,7 +25,7 @@
 #include "play/ingredient_draw.hpp"
 #include "services/ads_manager.hpp"
 #include "services/game_center.hpp"
-#include "sound/sound_manager.hpp"
+#include "sound/play_effect.hpp"
 
 #include <string>
 
@@ -33,12 +33,8 @@ namespace bunstack {
 
 namespace {
 
-void PlaySound(EFFECT_ID id) {
-    if (SoundManager* sound = SoundManager::instance()) sound->Play(id);
-}
-
 void ClosePopup() {
-    if (UI_Popup* popup = UI_Popup::instance()) popup->OnClose();
+    UI_Popup::Required().OnClose();
 }
 
 // The screen in front shows the coins; it redraws after every payment.
@@ -76,7 +72,31 @@ void MoveKeepingPlace(engine::Node& node, engine::Node& parent) {
 
 void Scene_BurgerDrops::Awake() {
     BootGuard::Check(*this);
+    RequireWiring(*this);
     RegisterOrDestroy(*this);
+}
+
+void Scene_BurgerDrops::CheckWiring() const {
+    const auto falls = [](const std::vector<engine::Ref<engine::Node>>& pool) {
+        for (const auto& node : pool)
+            if (node && !node->GetComponent<engine::TweenPosition>()) return false;
+        return true;
+    };
+    const engine::Node* text = _coinText ? &_coinText->GetNode() : nullptr;
+    WiringCheck(*this)
+        .Need(BUNSTACK_WIRED(_burgerPool))
+        .Need("_burgerPool's falls", falls(_burgerPool))
+        .Need(BUNSTACK_WIRED(_stackPool))
+        .Need(BUNSTACK_WIRED(_coinPool))
+        .Need("_coinPool's falls", falls(_coinPool))
+        .Need(BUNSTACK_WIRED(_ads))
+        .Need("_ads's fall", _ads && _ads->GetComponent<engine::TweenPosition>())
+        .Need(BUNSTACK_WIRED(_parantStack))
+        .Need(BUNSTACK_WIRED(_coinText))
+        .Need("_coinText's rise, fade and pop", text && text->GetComponent<engine::TweenPosition>() &&
+                                                    text->GetComponent<engine::TweenAlpha>() &&
+                                                    text->GetComponent<engine::TweenScale>())
+        .Done();
 }
 
 void Scene_BurgerDrops::OnEnable() {
@@ -108,12 +128,11 @@ void Scene_BurgerDrops::TakeLobbyLayer() {
 // --- Counters ---------------------------------------------------------------
 
 int Scene_BurgerDrops::cumulativeCoin() {
-    const UserData* user = UserData::instance();
-    return user ? user->Values().Get(PrefKeys::MainCoin()) : 0;
+    return UserData::Required().Values().Get(PrefKeys::MainCoin());
 }
 
 void Scene_BurgerDrops::SetCumulativeCoin(int value) {
-    if (UserData* user = UserData::instance()) user->Values().Set(PrefKeys::MainCoin(), value);
+    UserData::Required().Values().Set(PrefKeys::MainCoin(), value);
 }
 
 void Scene_BurgerDrops::SetNowDepth(int value) {
@@ -184,10 +203,8 @@ void Scene_BurgerDrops::Drop_NewBurger(DROP_TYPE dropType) {
             object = _ads.Get();
             break;
         case DROP_TYPE::Coin: {
-            if (_coinPool.empty()) return;
             object = _coinPool[static_cast<std::size_t>(nowCoin())].Get();
             SetNowCoin(nowCoin() + 1);
-            if (!object) return;
             if (!object->Children().empty())
                 if (auto* back = object->Children().front()->GetComponent<engine::Sprite>())
                     back->depth = NextDepth();
@@ -195,24 +212,20 @@ void Scene_BurgerDrops::Drop_NewBurger(DROP_TYPE dropType) {
             break;
         }
         case DROP_TYPE::Default: {
-            if (_burgerPool.empty()) return;
             object = _burgerPool[static_cast<std::size_t>(nowBurger())].Get();
             SetNowBurger(nowBurger() + 1);
-            if (!object) return;
             Burger layers(static_cast<std::size_t>(RandomRange(LAYERS_MIN, LAYERS_MAX + 1)));
             Create_Burger(layers);
             float h = 0.0f;
             for (const BurgerInfo& layer : layers) {
-                if (_stackPool.empty()) break;
-                engine::Sprite* sprite = _stackPool[static_cast<std::size_t>(nowStack())].Get();
+                engine::Sprite& sprite = *_stackPool[static_cast<std::size_t>(nowStack())];
                 SetNowStack(nowStack() + 1);
-                if (!sprite) continue;
-                sprite->SetSprite(_atlas, FoodPictureName(layer, FOODVIEW_TYPE::Stack));
-                sprite->MakePixelPerfect(LAYER_PIXEL);
-                engine::Node& node = sprite->GetNode();
+                sprite.SetSprite(_atlas, FoodPictureName(layer, FOODVIEW_TYPE::Stack));
+                sprite.MakePixelPerfect(LAYER_PIXEL);
+                engine::Node& node = sprite.GetNode();
                 node.SetParent(*object);
                 node.position = {0.0f, h, 0.0f};
-                sprite->depth = NextDepth();
+                sprite.depth = NextDepth();
                 h += static_cast<float>(layer.yPixelSize()) * LAYER_PIXEL;
             }
             const float scale = RandomRange(BURGER_SCALE_MIN, BURGER_SCALE_MAX);
@@ -220,19 +233,17 @@ void Scene_BurgerDrops::Drop_NewBurger(DROP_TYPE dropType) {
             break;
         }
     }
-    if (!object) return;
 
     const float x1 = RandomRange(-DROP_X, DROP_X);
     const float x2 = RandomRange(x1 - DRIFT_X, x1 + DRIFT_X);
     float fall = ADS_FALL_SECONDS;
     if (dropType == DROP_TYPE::Coin) fall = RandomRange(COIN_FALL_MIN, COIN_FALL_MAX);
     if (dropType == DROP_TYPE::Default) fall = RandomRange(BURGER_FALL_MIN, BURGER_FALL_MAX);
-    if (auto* tween = object->GetComponent<engine::TweenPosition>()) {
-        tween->from = {x1, 0.0f, 0.0f};
-        tween->to = {x2, -FALL_DEPTH, 0.0f};
-        tween->duration = fall;
-        tween->Restart();
-    }
+    engine::TweenPosition& tween = *object->GetComponent<engine::TweenPosition>();
+    tween.from = {x1, 0.0f, 0.0f};
+    tween.to = {x2, -FALL_DEPTH, 0.0f};
+    tween.duration = fall;
+    tween.Restart();
     object->rotation = RandomRange(-TURN_DEGREES, TURN_DEGREES);
 }
 
@@ -252,42 +263,38 @@ int Scene_BurgerDrops::GetGrade() {
 void Scene_BurgerDrops::OnFinish_MoveDownBurger(engine::Node& burger) {
     burger.rotation = 0.0f;
     burger.scale = {1.0f, 1.0f};
-    engine::Node* line = _parantStack.Get();
-    if (!line) return;
+    engine::Node& line = *_parantStack;
     std::vector<engine::Node*> layers;
     for (const auto& child : burger.Children()) layers.push_back(child.get());
-    for (engine::Node* layer : layers) MoveKeepingPlace(*layer, *line);
-    MoveKeepingPlace(burger, *line);
+    for (engine::Node* layer : layers) MoveKeepingPlace(*layer, line);
+    MoveKeepingPlace(burger, line);
 }
 
 void Scene_BurgerDrops::CoinEffect(float x, float y, int coin) {
-    engine::Label* text = _coinText.Get();
-    if (!text) return;
-    engine::Node& node = text->GetNode();
-    if (auto* pop = node.GetComponent<engine::TweenScale>()) {
-        if (coin <= 0) {
-            pop->Restart();
-        } else {
-            pop->SetEnabled(false);
-            node.scale = pop->to;  // a pop cut short would leave the amount at its size
-        }
+    engine::Node& node = _coinText->GetNode();
+    engine::TweenScale& pop = *node.GetComponent<engine::TweenScale>();
+    if (coin <= 0) {
+        pop.Restart();
+    } else {
+        pop.SetEnabled(false);
+        node.scale = pop.to;  // a pop cut short would leave the amount at its size
     }
-    text->SetText(coin <= 0 ? std::string("BOOM") : "+" + std::to_string(coin));
-    if (auto* rise = node.GetComponent<engine::TweenPosition>()) {
-        rise->from = {x, y, 0.0f};
-        rise->to = {x, y + 10.0f, 0.0f};
-        rise->Restart();
-    }
-    if (auto* fade = node.GetComponent<engine::TweenAlpha>()) fade->Restart();
+    _coinText->SetText(coin <= 0 ? std::string("BOOM") : "+" + std::to_string(coin));
+    engine::TweenPosition& rise = *node.GetComponent<engine::TweenPosition>();
+    rise.from = {x, y, 0.0f};
+    rise.to = {x, y + 10.0f, 0.0f};
+    rise.Restart();
+    node.GetComponent<engine::TweenAlpha>()->Restart();
 }
 
 // --- Taps -------------------------------------------------------------------
 
 void Scene_BurgerDrops::PayCoins(int coins) {
-    if (UserData* user = UserData::instance()) {
+    {
+        UserData& user = UserData::Required();
         // The coins and the lobby's tally of them: one write.
-        const auto write = user->Batch();
-        user->AddCoin(coins);
+        const auto write = user.Batch();
+        user.AddCoin(coins);
         SetCumulativeCoin(SaturatingAdd(cumulativeCoin(), coins));
     }
     if (GameCenter* center = GameCenter::instance())
@@ -298,10 +305,10 @@ void Scene_BurgerDrops::PayCoins(int coins) {
 void Scene_BurgerDrops::OnClick_Burger(engine::Node& burger) {
     const bool won = RandomRange(1, BURGER_DIE_FACES + 1) == BURGER_WIN_FACE;
     if (won) {
-        PlaySound(EFFECT_ID::OK);
+        PlayEffect(EFFECT_ID::OK);
         PayCoins(1);
     } else {
-        PlaySound(EFFECT_ID::BOOM);
+        PlayEffect(EFFECT_ID::BOOM);
     }
     CoinEffect(burger.position.x, burger.position.y, won ? 1 : 0);
     StopFall(burger);
@@ -310,7 +317,7 @@ void Scene_BurgerDrops::OnClick_Burger(engine::Node& burger) {
 }
 
 void Scene_BurgerDrops::OnClick_Coin(engine::Node& coin) {
-    PlaySound(EFFECT_ID::OK);
+    PlayEffect(EFFECT_ID::OK);
     const int coins = RandomRange(COIN_PAY_MIN, COIN_PAY_MAX + 1);
     PayCoins(coins);
     CoinEffect(coin.position.x, coin.position.y, coins);
@@ -319,16 +326,11 @@ void Scene_BurgerDrops::OnClick_Coin(engine::Node& coin) {
 }
 
 void Scene_BurgerDrops::OnClick_Ads(engine::Node& token) {
-    PlaySound(EFFECT_ID::BUTTON_CLICK);
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     mAds = token;
     StopFall(token);
     SetButtonEnabled(token, false);
-    UI_Popup* popup = UI_Popup::instance();
-    if (!popup) {
-        ResetToken();
-        return;
-    }
-    popup->OpenWithOkButton(
+    UI_Popup::Required().OpenWithOkButton(
         GetWorld().GetServices().GetLocalization().Format(text_keys::kCommentAdsPlay, HardData::getAdsCoin()),
         Callback::Of<&Scene_BurgerDrops::Callback_Ads_Yes>(this),
         Callback::Of<&Scene_BurgerDrops::Callback_Ads_No>(this));
@@ -353,22 +355,20 @@ void Scene_BurgerDrops::Callback_Ads_Yes() {
             : AdsManager::VideoAdsResult::Fail_NoMovie;
     if (result == AdsManager::VideoAdsResult::Success) return;  // the popup waits for the reward
     Callback_Ads_No();
-    if (UI_Popup* popup = UI_Popup::instance())
-        popup->Open(GetWorld().GetServices().GetLocalization().Get(text_keys::kCommentNoAds), {});
+    UI_Popup::Required().Open(GetWorld().GetServices().GetLocalization().Get(text_keys::kCommentNoAds), {});
 }
 
 void Scene_BurgerDrops::AdsResultTrueCallback() {
     ClosePopup();
-    if (GM* gm = GM::instance()) gm->SetDropAdsTimer(0.0f);
+    GM::Required().SetDropAdsTimer(0.0f);
     const int reward = HardData::getAdsCoin();
     // A video's coins are not won by tapping: they do not count towards the lobby total.
-    if (UserData* user = UserData::instance()) user->AddCoin(reward);
+    UserData::Required().AddCoin(reward);
     RefreshFront();
     if (const engine::Node* token = mAds.Get()) CoinEffect(token->position.x, token->position.y, reward);
     ResetToken();
-    if (UI_Popup* popup = UI_Popup::instance())
-        popup->Open(GetWorld().GetServices().GetLocalization().Format(text_keys::kCommentAdsReward, reward),
-                    {});
+    UI_Popup::Required().Open(
+        GetWorld().GetServices().GetLocalization().Format(text_keys::kCommentAdsReward, reward), {});
 }
 
 }  // namespace bunstack

@@ -2,6 +2,7 @@
 
 #include "core/burger_info.hpp"
 #include "core/singleton.hpp"
+#include "core/wiring.hpp"
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
 #include "engine/sequence.hpp"
@@ -33,7 +34,7 @@ constexpr int DropPoolSize(float fallSeconds, float gapSeconds) {
 // screen: every 2 seconds something falls from the top, mostly a small random
 // burger, now and then a coin, and the advert token while the coins-for-video
 // offer is ready. Taps on them pay coins (the token through a video).
-class Scene_BurgerDrops : public engine::Component, public Singleton<Scene_BurgerDrops> {
+class Scene_BurgerDrops : public engine::Component, public Singleton<Scene_BurgerDrops>, public Wired {
 public:
     enum class DROP_TYPE : std::int32_t { Default = 0, Ads = 1, Coin = 2 };
 
@@ -97,6 +98,7 @@ public:
 
     // The backdrop scene (SceneName::BurgerDrops), laid out and wired.
     static void BuildScene(engine::Scene& scene);
+    void CheckWiring() const override;
 
     // Coins won by tapping here, ever ("mainCoin").
     static int cumulativeCoin();

@@ -23,7 +23,7 @@
 #include "flow/scene_manager.hpp"
 #include "menus/ui_popup.hpp"
 #include "services/game_center.hpp"
-#include "sound/sound_manager.hpp"
+#include "sound/play_effect.hpp"
 
 #include <algorithm>
 #include <string>
@@ -35,24 +35,8 @@ namespace {
 constexpr std::size_t kPortalPicture = 0;
 constexpr std::size_t kPortalEffect = 2;
 
-void Play(EFFECT_ID effect) {
-    if (SoundManager* sound = SoundManager::instance()) sound->Play(effect);
-}
-
-void SetShown(const engine::Ref<engine::Node>& node, bool shown) {
-    if (engine::Node* target = node.Get()) target->SetActive(shown);
-}
-
-void SetShown(engine::Node* node, bool shown) {
-    if (node) node->SetActive(shown);
-}
-
 void ClosePopup() {
-    if (UI_Popup* popup = UI_Popup::instance()) popup->OnClose();
-}
-
-void Replay(engine::Tweener* tween) {
-    if (tween) tween->Restart();
+    UI_Popup::Required().OnClose();
 }
 
 engine::Color Darker(engine::Color color) {
@@ -63,16 +47,44 @@ engine::Color Darker(engine::Color color) {
 }  // namespace
 
 bool Scene_Character::isFullSummon() {
-    const UserData* user = UserData::instance();
-    if (!user) return false;
-    for (int id = 0; id < UserData::CHARACTER_MAX; ++id)
-        if (!user->IsChUnlocked(id)) return false;
-    return true;
+    return UserData::Required().OwnsEveryCharacter();
 }
 
 void Scene_Character::Awake() {
     BootGuard::Check(*this);
+    RequireWiring(*this);
     RegisterOrDestroy(*this);
+}
+
+void Scene_Character::CheckWiring() const {
+    const auto portalWired = [this] {
+        const auto& children = _portalOpen->Children();
+        if (children.size() <= kPortalEffect) return false;
+        const engine::Node& portal = *children[kPortalPicture];
+        return portal.GetComponent<engine::TweenPosition>() && portal.GetComponent<engine::TweenScale>() &&
+               portal.GetComponent<engine::TweenRotation>();
+    };
+    const auto selectCaption = [this] {
+        const auto& children = _select->GetNode().Children();
+        return !children.empty() && children.front()->GetComponent<engine::Label>();
+    };
+    WiringCheck(*this)
+        .Need(BUNSTACK_WIRED(_portalButton))
+        .Need(BUNSTACK_WIRED(_portalNewIcon))
+        .Need(BUNSTACK_WIRED(_portalOpen))
+        .Need("_portalOpen's portal picture and effect", _portalOpen && portalWired())
+        .Need(BUNSTACK_WIRED(_portalOpenEffect))
+        .Need(BUNSTACK_WIRED(_coin))
+        .Need(BUNSTACK_WIRED(_character))
+        .Need(BUNSTACK_WIRED(_characterInfoBack))
+        .Need(BUNSTACK_WIRED(_characterInfoLabel))
+        .Need(BUNSTACK_WIRED(_characterInfoNewIcon))
+        .Need(BUNSTACK_WIRED(_select))
+        .Need("_select's caption", _select && selectCaption())
+        .Need(BUNSTACK_WIRED(_whiteFront))
+        .Need(BUNSTACK_WIRED(_characterObjects))
+        .Need(BUNSTACK_WIRED(_page))
+        .Done();
 }
 
 void Scene_Character::OnEnable() {
@@ -89,10 +101,12 @@ void Scene_Character::OnDisable() {
 }
 
 void Scene_Character::Start() {
-    if (const UserData* user = UserData::instance()) mNowViewCharacter = user->nowCharacter();
+    const UserData* user = UserData::instance();
+    if (!user) return;  // the boot guard is taking over
+    mNowViewCharacter = user->nowCharacter();
     RefreshView();
     // The lobby shows an interstitial when the player goes back to it.
-    if (GM* gm = GM::instance()) gm->isMainAdsPopup = true;
+    GM::Required().isMainAdsPopup = true;
 }
 
 std::string Scene_Character::CharacterText(int id) const {
@@ -101,93 +115,83 @@ std::string Scene_Character::CharacterText(int id) const {
 }
 
 void Scene_Character::OpenText(const std::string& text) {
-    if (UI_Popup* popup = UI_Popup::instance()) popup->Open(text, {});
+    UI_Popup::Required().Open(text, {});
 }
 
 void Scene_Character::RefreshView() {
-    const UserData* user = UserData::instance();
-    if (!user) return;
-    const int coins = user->coin();
-    if (engine::Label* coin = _coin.Get()) coin->SetText(std::to_string(coins));
+    UserData& user = UserData::Required();
+    const int coins = user.coin();
+    _coin->SetText(std::to_string(coins));
     // Strictly more than the price, unlike the lobby's badge.
-    SetShown(_portalNewIcon, coins > HardData::gotchaCoin() && !isFullSummon());
+    _portalNewIcon->SetActive(coins > HardData::gotchaCoin() && !isFullSummon());
 
     const int id = mNowViewCharacter;
-    if (CharacterAnimationHelper* character = _character.Get()) character->SetCharacter(id);
-    if (engine::Label* info = _characterInfoLabel.Get()) info->SetText(CharacterText(id));
-    if (engine::Label* page = _page.Get())
-        page->SetText(std::to_string(id + 1) + " / " + std::to_string(UserData::CHARACTER_MAX));
+    _character->SetCharacter(id);
+    _characterInfoLabel->SetText(CharacterText(id));
+    _page->SetText(std::to_string(id + 1) + " / " + std::to_string(UserData::CHARACTER_MAX));
 
-    const bool owned = user->IsChUnlocked(id);
-    const CharacterCardLook look = CharacterCardLook::For(owned, owned && user->nowCharacter() == id,
+    const bool owned = user.IsChUnlocked(id);
+    const CharacterCardLook look = CharacterCardLook::For(owned, owned && user.nowCharacter() == id,
                                                           {_brownColor, _greenColor, _grayColor});
-    if (engine::Sprite* back = _characterInfoBack.Get()) back->color = look.infoBack;
-    if (engine::Label* info = _characterInfoLabel.Get()) info->color = look.infoText;
-    if (engine::Button* select = _select.Get()) {
-        // The resting colour shows whether or not the button takes taps.
-        select->SetColor(engine::Button::State::Disabled, look.selectColor);
-        select->SetColor(engine::Button::State::Hover, look.selectColor);
-        select->SetColor(engine::Button::State::Pressed, Darker(look.selectColor));
-        select->SetColor(engine::Button::State::Normal, look.selectColor);
-        select->SetIsEnabled(look.selectEnabled);
-        const auto& children = select->GetNode().Children();
-        if (!children.empty())
-            if (auto* caption = children.front()->GetComponent<engine::Label>())
-                caption->SetText(std::string(look.selectText));
-    }
-    SetShown(_characterInfoNewIcon, look.newBadgeAllowed && !user->IsChPlayed(id));
-    if (CharacterAnimationHelper* character = _character.Get()) {
-        character->SetEnabled(look.animated);
-        if (engine::Sprite* picture = character->GetNode().GetComponent<engine::Sprite>())
-            picture->greyscale = look.greyscale;
-    }
+    _characterInfoBack->color = look.infoBack;
+    _characterInfoLabel->color = look.infoText;
+    engine::Button& select = *_select;
+    // The resting colour shows whether or not the button takes taps.
+    select.SetColor(engine::Button::State::Disabled, look.selectColor);
+    select.SetColor(engine::Button::State::Hover, look.selectColor);
+    select.SetColor(engine::Button::State::Pressed, Darker(look.selectColor));
+    select.SetColor(engine::Button::State::Normal, look.selectColor);
+    select.SetIsEnabled(look.selectEnabled);
+    select.GetNode().Children().front()->GetComponent<engine::Label>()->SetText(std::string(look.selectText));
+    _characterInfoNewIcon->SetActive(look.newBadgeAllowed && !user.IsChPlayed(id));
+    _character->SetEnabled(look.animated);
+    if (engine::Sprite* picture = _character->GetNode().GetComponent<engine::Sprite>())
+        picture->greyscale = look.greyscale;
 }
 
 void Scene_Character::OnClick_Home() {
     if (mIsNowSummon) return;
-    Play(EFFECT_ID::BUTTON_CLICK);
-    if (SceneManager* flow = SceneManager::instance()) flow->LoadMenu(SceneName::Main);
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
+    SceneManager::Required().LoadMenu(SceneName::Main);
 }
 
 void Scene_Character::OnClick_Left() {
-    Play(EFFECT_ID::BUTTON_CLICK);
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     mNowViewCharacter = std::max(0, mNowViewCharacter - 1);
     RefreshView();
 }
 
 void Scene_Character::OnClick_Right() {
-    Play(EFFECT_ID::BUTTON_CLICK);
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     mNowViewCharacter = std::min(CHARACTER_LAST, mNowViewCharacter + 1);
     RefreshView();
 }
 
 void Scene_Character::OnClick_Select() {
-    UserData* user = UserData::instance();
-    if (!user || !user->IsChUnlocked(mNowViewCharacter)) return;
-    Play(EFFECT_ID::BUTTON_CLICK);
-    user->SetNowCharacter(mNowViewCharacter);
+    UserData& user = UserData::Required();
+    if (!user.IsChUnlocked(mNowViewCharacter)) return;
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
+    user.SetNowCharacter(mNowViewCharacter);
     RefreshView();
     OpenText(GetWorld().GetServices().GetLocalization().Format(text_keys::kCommentSelect,
                                                                CharacterText(mNowViewCharacter)));
 }
 
 void Scene_Character::OnClick_Portal() {
-    Play(EFFECT_ID::BUTTON_CLICK);
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     const engine::Localization& texts = GetWorld().GetServices().GetLocalization();
     if (isFullSummon()) {
         OpenText(texts.Get(text_keys::kCommentFullSummon));
         return;
     }
-    if (UI_Popup* popup = UI_Popup::instance())
-        popup->OpenWithOkButton(texts.Format(text_keys::kCommentSummon, HardData::gotchaCoin()),
-                                Callback::Of<&Scene_Character::Callback_OnClick_Portal>(this), {});
+    UI_Popup::Required().OpenWithOkButton(texts.Format(text_keys::kCommentSummon, HardData::gotchaCoin()),
+                                          Callback::Of<&Scene_Character::Callback_OnClick_Portal>(this), {});
 }
 
 void Scene_Character::Callback_OnClick_Portal() {
-    Play(EFFECT_ID::BUTTON_CLICK);
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     ClosePopup();
-    UserData* user = UserData::instance();
-    if (user && user->Summon_NewHero(mAgainHero, mSummonHero)) {
+    if (UserData::Required().Summon_NewHero(mAgainHero, mSummonHero)) {
         StartSequence(SummonShow());
         return;
     }
@@ -197,22 +201,19 @@ void Scene_Character::Callback_OnClick_Portal() {
 void Scene_Character::Callback_NewHeroPopup() {
     ClosePopup();
     mAgainHero = false;
-    SetShown(_portalButton, true);
-    SetShown(_portalOpen, false);
+    _portalButton->SetActive(true);
+    _portalOpen->SetActive(false);
     RefreshView();
     if (GameCenter* center = GameCenter::instance())
         center->CheckAndReportAchived(GameCenter::Achievement::FirstSummon);
 }
 
-engine::Node* Scene_Character::PortalChild(std::size_t index) const {
-    engine::Node* open = _portalOpen.Get();
-    if (!open || open->Children().size() <= index) return nullptr;
-    return open->Children()[index].get();
+engine::Node& Scene_Character::PortalChild(std::size_t index) const {
+    return *_portalOpen->Children()[index];
 }
 
 void Scene_Character::SetPortalTurn(float seconds) {
-    if (engine::Node* portal = PortalChild(kPortalPicture))
-        if (auto* turn = portal->GetComponent<engine::TweenRotation>()) turn->duration = seconds;
+    PortalChild(kPortalPicture).GetComponent<engine::TweenRotation>()->duration = seconds;
 }
 
 // Runs after the profile has taken the coins and handed over the character.
@@ -220,47 +221,40 @@ engine::Sequence Scene_Character::SummonShow() {
     co_await engine::EndOfFrame();
 
     mIsNowSummon = true;
-    SetShown(_portalButton, false);
-    engine::Node* portal = PortalChild(kPortalPicture);
-    SetShown(PortalChild(kPortalEffect), true);
-    SetShown(portal, true);
-    if (portal) {
-        Replay(portal->GetComponent<engine::TweenPosition>());
-        Replay(portal->GetComponent<engine::TweenScale>());
-    }
+    _portalButton->SetActive(false);
+    engine::Node& portal = PortalChild(kPortalPicture);
+    PortalChild(kPortalEffect).SetActive(true);
+    portal.SetActive(true);
+    portal.GetComponent<engine::TweenPosition>()->Restart();
+    portal.GetComponent<engine::TweenScale>()->Restart();
     SetPortalTurn(PORTAL_TURN_START);
-    SetShown(_portalOpen, true);
+    _portalOpen->SetActive(true);
     co_await engine::Seconds(PORTAL_SPARK_SECONDS);
 
-    SetShown(PortalChild(kPortalEffect), false);
+    PortalChild(kPortalEffect).SetActive(false);
     SetPortalTurn(PORTAL_TURN_SLOW);
     co_await engine::Seconds(PORTAL_SLOW_SECONDS);
 
     SetPortalTurn(PORTAL_TURN_FAST);
     co_await engine::Seconds(PORTAL_FAST_SECONDS);
 
-    if (engine::TweenAlpha* flash = _whiteFront.Get()) {
-        flash->GetNode().SetActive(true);
-        Replay(flash);
-    }
+    _whiteFront->GetNode().SetActive(true);
+    _whiteFront->Restart();
     co_await engine::Seconds(WHITE_FLASH_SECONDS);
 
-    SetShown(PortalChild(kPortalPicture), false);
-    Play(EFFECT_ID::OK);
+    PortalChild(kPortalPicture).SetActive(false);
+    PlayEffect(EFFECT_ID::OK);
     const std::string result = GetWorld().GetServices().GetLocalization().Format(text_keys::kCommentNewHero,
                                                                                  CharacterText(mSummonHero));
     mNowViewCharacter = mSummonHero;
     RefreshView();
-    SetShown(_portalButton, false);
-    SetShown(_portalOpen, true);
-    if (engine::TweenScale* pop = _characterObjects.Get()) {
-        pop->GetNode().SetActive(true);
-        Replay(pop);
-    }
+    _portalButton->SetActive(false);
+    _portalOpen->SetActive(true);
+    _characterObjects->GetNode().SetActive(true);
+    _characterObjects->Restart();
     co_await engine::Seconds(RESULT_POP_SECONDS);
 
-    if (UI_Popup* popup = UI_Popup::instance())
-        popup->Open(result, Callback::Of<&Scene_Character::Callback_NewHeroPopup>(this));
+    UI_Popup::Required().Open(result, Callback::Of<&Scene_Character::Callback_NewHeroPopup>(this));
     mIsNowSummon = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/singleton.hpp"
+#include "core/wiring.hpp"
 #include "data/save_data.hpp"
 #include "engine/component.hpp"
 #include "engine/math.hpp"
@@ -28,7 +29,7 @@ class CharacterAnimationHelper;
 // display animated with its description, selects an owned one as the one
 // that plays, and sells a random character through the portal show. The
 // falling-burger backdrop runs behind it while it is shown.
-class Scene_Character : public engine::Component, public Singleton<Scene_Character> {
+class Scene_Character : public engine::Component, public Singleton<Scene_Character>, public Wired {
 public:
     // Paging stops here; it never wraps round.
     static constexpr int CHARACTER_LAST = CHARACTER_MAX - 1;
@@ -68,6 +69,7 @@ public:
 
     // The character scene (SceneName::Character), laid out and wired.
     static void BuildScene(engine::Scene& scene);
+    void CheckWiring() const override;
 
     // Every character is owned: the portal has nothing left to give.
     static bool isFullSummon();
@@ -97,7 +99,7 @@ protected:
 
 private:
     engine::Sequence SummonShow();
-    engine::Node* PortalChild(std::size_t index) const;
+    engine::Node& PortalChild(std::size_t index) const;
     void SetPortalTurn(float seconds);
     std::string CharacterText(int id) const;
     void OpenText(const std::string& text);

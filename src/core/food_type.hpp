@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/enum_table.hpp"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -8,19 +10,34 @@ namespace bunstack {
 
 // Ingredient category. Every per-category array of the game has FOOD_TYPE_COUNT
 // entries in this order.
-enum class FOOD_TYPE : std::int32_t { Top = 0, Bottom = 1, Meat = 2, Cheese = 3, Vegetable = 4, Sauce = 5 };
-
-inline constexpr int FOOD_TYPE_COUNT = 6;
-
-inline constexpr std::array<FOOD_TYPE, FOOD_TYPE_COUNT> ALL_FOOD_TYPES{
-    FOOD_TYPE::Top,    FOOD_TYPE::Bottom,    FOOD_TYPE::Meat,
-    FOOD_TYPE::Cheese, FOOD_TYPE::Vegetable, FOOD_TYPE::Sauce};
+#define BUNSTACK_FOOD_TYPES(X) \
+    X(Top, 0)                  \
+    X(Bottom, 1)               \
+    X(Meat, 2)                 \
+    X(Cheese, 3)               \
+    X(Vegetable, 4)            \
+    X(Sauce, 5)
 
 // Which picture of an ingredient: the side view in a stack, or the square tile.
-enum class FOODVIEW_TYPE : std::int32_t { Stack = 0, Tile = 1 };
+#define BUNSTACK_FOODVIEW_TYPES(X) \
+    X(Stack, 0)                    \
+    X(Tile, 1)
 
 // Product line; its name starts every ingredient picture name.
-enum class SHOP_TYPE : std::int32_t { Hamburger = 0 };
+#define BUNSTACK_SHOP_TYPES(X) X(Hamburger, 0)
+
+enum class FOOD_TYPE : std::int32_t { BUNSTACK_FOOD_TYPES(BUNSTACK_ENUM_VALUE) };
+enum class FOODVIEW_TYPE : std::int32_t { BUNSTACK_FOODVIEW_TYPES(BUNSTACK_ENUM_VALUE) };
+enum class SHOP_TYPE : std::int32_t { BUNSTACK_SHOP_TYPES(BUNSTACK_ENUM_VALUE) };
+
+BUNSTACK_ENUM_TABLE(FOOD_TYPE, BUNSTACK_FOOD_TYPES)
+BUNSTACK_ENUM_TABLE(FOODVIEW_TYPE, BUNSTACK_FOODVIEW_TYPES)
+BUNSTACK_ENUM_TABLE(SHOP_TYPE, BUNSTACK_SHOP_TYPES)
+
+inline constexpr int FOOD_TYPE_COUNT = EnumCount<FOOD_TYPE>;
+static_assert(EnumIndexesFromZero<FOOD_TYPE>(), "food types index every per-category array");
+
+inline constexpr std::array<FOOD_TYPE, FOOD_TYPE_COUNT> ALL_FOOD_TYPES = EnumValues<FOOD_TYPE>();
 
 constexpr int ToInt(FOOD_TYPE type) {
     return static_cast<int>(type);
@@ -35,40 +52,18 @@ constexpr bool IsBun(FOOD_TYPE type) {
     return type == FOOD_TYPE::Top || type == FOOD_TYPE::Bottom;
 }
 
+// The names as written above ("Top", "Stack", "Hamburger"); "Unknown" for a
+// value outside the list.
 constexpr std::string_view ToString(FOOD_TYPE type) {
-    switch (type) {
-        case FOOD_TYPE::Top:
-            return "Top";
-        case FOOD_TYPE::Bottom:
-            return "Bottom";
-        case FOOD_TYPE::Meat:
-            return "Meat";
-        case FOOD_TYPE::Cheese:
-            return "Cheese";
-        case FOOD_TYPE::Vegetable:
-            return "Vegetable";
-        case FOOD_TYPE::Sauce:
-            return "Sauce";
-    }
-    return "Unknown";
+    return EnumName(type);
 }
 
 constexpr std::string_view ToString(FOODVIEW_TYPE view) {
-    switch (view) {
-        case FOODVIEW_TYPE::Stack:
-            return "Stack";
-        case FOODVIEW_TYPE::Tile:
-            return "Tile";
-    }
-    return "Unknown";
+    return EnumName(view);
 }
 
 constexpr std::string_view ToString(SHOP_TYPE shop) {
-    switch (shop) {
-        case SHOP_TYPE::Hamburger:
-            return "Hamburger";
-    }
-    return "Unknown";
+    return EnumName(shop);
 }
 
 }  // namespace bunstack

@@ -1,6 +1,11 @@
 #include "core/instance_registry.hpp"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace bunstack {
@@ -37,6 +42,14 @@ void InstanceRegistry::AddReset(ResetFunction reset) {
 void InstanceRegistry::ResetAll() {
     for (ResetFunction reset : TheRegistry().resets) reset();
     TheRegistry().world = nullptr;
+}
+
+void InstanceRegistry::ThrowMissing(const std::type_info& type) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    throw std::logic_error("no " + std::string(status == 0 && name ? name.get() : type.name()) +
+                           " in the running game");
 }
 
 }  // namespace bunstack

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <typeinfo>
+
 namespace engine {
 class World;
 }
@@ -23,6 +25,9 @@ public:
 
     // Forgets every registration and the bound world.
     static void ResetAll();
+
+    // Throws std::logic_error saying that no live object of the type exists.
+    [[noreturn]] static void ThrowMissing(const std::type_info& type);
 };
 
 }  // namespace bunstack

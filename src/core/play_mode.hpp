@@ -1,39 +1,28 @@
 #pragma once
 
+#include "core/enum_table.hpp"
+
 #include <cstdint>
 #include <string_view>
 
 namespace bunstack {
 
 // What the current play scene and the showcase are doing; held by GM.mode.
-enum class PlayMode : std::int32_t {
-    Main = 0,
-    Play = 1,
-    MakeMyBurger = 2,
-    BestBurgerView = 3,
-    MyBurgerView = 4,
-    Character = 5,
-    GameOver = 6,
-};
+#define BUNSTACK_PLAY_MODES(X) \
+    X(Main, 0)                 \
+    X(Play, 1)                 \
+    X(MakeMyBurger, 2)         \
+    X(BestBurgerView, 3)       \
+    X(MyBurgerView, 4)         \
+    X(Character, 5)            \
+    X(GameOver, 6)
+
+enum class PlayMode : std::int32_t { BUNSTACK_PLAY_MODES(BUNSTACK_ENUM_VALUE) };
+
+BUNSTACK_ENUM_TABLE(PlayMode, BUNSTACK_PLAY_MODES)
 
 constexpr std::string_view ToString(PlayMode mode) {
-    switch (mode) {
-        case PlayMode::Main:
-            return "Main";
-        case PlayMode::Play:
-            return "Play";
-        case PlayMode::MakeMyBurger:
-            return "MakeMyBurger";
-        case PlayMode::BestBurgerView:
-            return "BestBurgerView";
-        case PlayMode::MyBurgerView:
-            return "MyBurgerView";
-        case PlayMode::Character:
-            return "Character";
-        case PlayMode::GameOver:
-            return "GameOver";
-    }
-    return "Unknown";
+    return EnumName(mode);
 }
 
 }  // namespace bunstack

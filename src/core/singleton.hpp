@@ -7,6 +7,8 @@
 #include "engine/scene.hpp"
 #include "engine/world.hpp"
 
+#include <typeinfo>
+
 namespace bunstack {
 
 // The game's single-instance pattern, mixed into a component:
@@ -40,6 +42,14 @@ public:
         Register(self);
         if (!InstanceRegistry::BoundWorld()) InstanceRegistry::BindWorld(&self.GetWorld());
         return true;
+    }
+
+    // instance() for code that has no work to do without one (the boot and
+    // main scenes make every such object): throws std::logic_error naming the
+    // type when there is none.
+    static T& Required() {
+        if (T* found = instance()) return *found;
+        InstanceRegistry::ThrowMissing(typeid(T));
     }
 
     static bool HasInstance() { return Live() != nullptr; }

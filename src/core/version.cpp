@@ -2,6 +2,8 @@
 
 namespace bunstack {
 
-const char* GameVersion() { return BUNSTACK_VERSION; }
+const char* GameVersion() {
+    return BUNSTACK_VERSION;
+}
 
 }  // namespace bunstack

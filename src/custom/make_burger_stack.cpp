@@ -15,7 +15,19 @@ namespace bunstack {
 
 MakeBurgerStack::MakeBurgerStack() : mBurger(BURGER_CAPACITY) {}
 
+void MakeBurgerStack::CheckWiring() const {
+    // _stack is not wired: its pictures are made as the burger grows.
+    WiringCheck(*this)
+        .Need(BUNSTACK_WIRED(_burger))
+        .Need(BUNSTACK_WIRED(_effect))
+        .Need(BUNSTACK_WIRED(_stackCount))
+        .Need(BUNSTACK_WIRED(_maxInfomation))
+        .Need(BUNSTACK_WIRED(_hint))
+        .Done();
+}
+
 void MakeBurgerStack::Awake() {
+    RequireWiring(*this);
     if (engine::Node* effect = _effect.Get()) effect->SetActive(false);
     Initialize();
 }

@@ -2,6 +2,7 @@
 
 #include "core/burger_info.hpp"
 #include "core/food_type.hpp"
+#include "core/wiring.hpp"
 #include "data/design_tables.hpp"
 #include "engine/component.hpp"
 #include "engine/math.hpp"
@@ -24,7 +25,7 @@ namespace bunstack {
 // still allowed by the best score, and the notice shown when none are.
 // Buns alternate by themselves: the first is a bottom bun, the next a top
 // bun, whichever bun the player picked.
-class MakeBurgerStack : public engine::Component {
+class MakeBurgerStack : public engine::Component, public Wired {
 public:
     // The burger grows from empty, so the column is always laid out for
     // MAX_PIXEL_VIEW rows.
@@ -63,6 +64,8 @@ public:
     float nowStackY() const { return mColumn.StackY(); }
     bool isStackedBottom() const { return mIsStackedBottom; }
     engine::Vec3 realBurgerViewPosition() const { return mRealBurgerViewPosition; }
+
+    void CheckWiring() const override;
 
 protected:
     void Awake() override;

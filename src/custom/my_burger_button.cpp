@@ -3,27 +3,31 @@
 #include "custom/ui_list_of_my_burger.hpp"
 #include "engine/input.hpp"
 #include "engine/ui/sprite.hpp"
-#include "sound/sound_manager.hpp"
+#include "sound/play_effect.hpp"
 
 #include <cmath>
 
 namespace bunstack {
 
-namespace {
-
-void PlayClick() {
-    if (SoundManager* sound = SoundManager::instance()) sound->Play(EFFECT_ID::BUTTON_CLICK);
+void MyBurger_Button::Awake() {
+    RequireWiring(*this);
 }
 
-}  // namespace
+void MyBurger_Button::CheckWiring() const {
+    WiringCheck(*this)
+        .Need(BUNSTACK_WIRED(_label))
+        .Need(BUNSTACK_WIRED(_newIcon))
+        .Need(BUNSTACK_WIRED(_gauge))
+        .Need(BUNSTACK_WIRED(_list))
+        .Done();
+}
 
 float MyBurger_Button::FillAmount() const {
-    const engine::Sprite* gauge = _gauge.Get();
-    return gauge ? gauge->fillAmount : 0.0f;
+    return _gauge->fillAmount;
 }
 
 void MyBurger_Button::SetFillAmount(float amount) {
-    if (engine::Sprite* gauge = _gauge.Get()) gauge->fillAmount = amount;
+    _gauge->fillAmount = amount;
 }
 
 void MyBurger_Button::OnEnable() {
@@ -62,7 +66,7 @@ void MyBurger_Button::OnClick() {
         StartSequence(Cancel_Delete());
         return;
     }
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
 }
 
 void MyBurger_Button::StartDrain() {
@@ -85,9 +89,9 @@ engine::Sequence MyBurger_Button::Process_PressForDelete() {
         SetFillAmount(FillAmount() + FILL_STEP);
     }
     pressForDelete = {};
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     // Last: the delete may hide this very row, which ends this sequence.
-    if (UI_ListOfMyBurger* list = _list.Get()) list->Delete_MyBurger(*this);
+    _list->Delete_MyBurger(*this);
 }
 
 engine::Sequence MyBurger_Button::Clear_DeleteProcess() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/wiring.hpp"
 #include "engine/component.hpp"
 #include "engine/math.hpp"
 #include "engine/ref.hpp"
@@ -20,7 +21,7 @@ class UI_ListOfMyBurger;
 // One row of the saved burger list. A tap replays its burger; holding it
 // fills the row's delete gauge, and a full gauge deletes the burger. Letting
 // go early drains the gauge back to empty.
-class MyBurger_Button : public engine::Component, public engine::PointerHandler {
+class MyBurger_Button : public engine::Component, public engine::PointerHandler, public Wired {
 public:
     static constexpr float HOLD_SECONDS = 0.3f;
     static constexpr float STEP_SECONDS = 0.02f;
@@ -50,7 +51,10 @@ public:
     float FillAmount() const;
     void SetFillAmount(float amount);
 
+    void CheckWiring() const override;
+
 protected:
+    void Awake() override;
     void OnEnable() override;
 
     void OnPress(bool down) override;

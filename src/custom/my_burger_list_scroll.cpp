@@ -7,6 +7,14 @@
 
 namespace bunstack {
 
+void MyBurgerListScroll::Awake() {
+    RequireWiring(*this);
+}
+
+void MyBurgerListScroll::CheckWiring() const {
+    WiringCheck(*this).Need(BUNSTACK_WIRED(_content)).Need(BUNSTACK_WIRED(_thumb)).Done();
+}
+
 float MyBurgerListScroll::MaxOffset() const {
     return std::max(0.0f, mContentHeight - viewHeight);
 }
@@ -22,20 +30,19 @@ void MyBurgerListScroll::ScrollBy(float dy) {
 
 void MyBurgerListScroll::ScrollTo(float offset) {
     mOffset = std::clamp(offset, 0.0f, MaxOffset());
-    if (engine::Node* content = _content.Get()) content->position.y = mOffset;
+    _content->position.y = mOffset;
     PlaceThumb();
 }
 
 void MyBurgerListScroll::PlaceThumb() {
-    engine::Sprite* thumb = _thumb.Get();
-    if (!thumb) return;
+    engine::Sprite& thumb = *_thumb;
     const float range = MaxOffset();
-    thumb->GetNode().SetActive(range > 0.0f);
+    thumb.GetNode().SetActive(range > 0.0f);
     if (range <= 0.0f) return;
     // As long against the window as the window is against the list.
     const float length = viewHeight * viewHeight / mContentHeight;
-    thumb->height = length;
-    thumb->GetNode().position.y = viewTop - length / 2.0f - (viewHeight - length) * (mOffset / range);
+    thumb.height = length;
+    thumb.GetNode().position.y = viewTop - length / 2.0f - (viewHeight - length) * (mOffset / range);
 }
 
 }  // namespace bunstack

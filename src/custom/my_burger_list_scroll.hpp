@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/wiring.hpp"
 #include "engine/component.hpp"
 #include "engine/math.hpp"
 #include "engine/ref.hpp"
@@ -14,7 +15,7 @@ namespace bunstack {
 
 // The saved burger list is taller than the screen: its rows slide up and
 // down inside a clipped window when the finger drags them.
-class MyBurgerListScroll : public engine::Component, public engine::PointerHandler {
+class MyBurgerListScroll : public engine::Component, public engine::PointerHandler, public Wired {
 public:
     // Scene content: the node holding the rows, the window's height, and
     // its top edge in the rows' own space.
@@ -33,6 +34,11 @@ public:
     void ScrollTo(float offset);
 
     void OnDrag(engine::Vec2 delta) override { ScrollBy(delta.y); }
+
+    void CheckWiring() const override;
+
+protected:
+    void Awake() override;
 
 private:
     void PlaceThumb();

@@ -14,7 +14,7 @@
 #include "flow/boot_guard.hpp"
 #include "flow/gm.hpp"
 #include "flow/scene_manager.hpp"
-#include "sound/sound_manager.hpp"
+#include "sound/play_effect.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -28,13 +28,8 @@ namespace {
 constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float kTileIconScale = 6.0f;
 
-void PlayClick() {
-    if (SoundManager* sound = SoundManager::instance()) sound->Play(EFFECT_ID::BUTTON_CLICK);
-}
-
 engine::Color DisableColor() {
-    const GM* gm = GM::instance();
-    return gm ? gm->_disableColor : engine::Color{0.5f, 0.5f, 0.5f, 1.0f};
+    return GM::Required()._disableColor;
 }
 
 // Tabs and tiles carry their number as their name.
@@ -52,10 +47,10 @@ engine::Node* FirstChild(const engine::Node& node) {
 }
 
 bool IsUnlocked(FOOD_TYPE type, int index) {
-    UserData* user = UserData::instance();
-    if (!user || index < 0 || index >= UserData::FOOD_INDEX_MAX) return false;
+    UserData& user = UserData::Required();
+    if (index < 0 || index >= UserData::FOOD_INDEX_MAX) return false;
     const auto t = static_cast<std::size_t>(ToInt(type));
-    return t < user->foodbook().size() && user->foodbook()[t].isUnlocked[static_cast<std::size_t>(index)];
+    return t < user.foodbook().size() && user.foodbook()[t].isUnlocked[static_cast<std::size_t>(index)];
 }
 
 }  // namespace
@@ -64,10 +59,22 @@ bool IsUnlocked(FOOD_TYPE type, int index) {
 
 void Scene_MakeMyBurger::Awake() {
     BootGuard::Check(*this);
+    RequireWiring(*this);
     RegisterOrDestroy(*this);
 }
 
+void Scene_MakeMyBurger::CheckWiring() const {
+    WiringCheck(*this)
+        .Need(BUNSTACK_WIRED(_typeMenu))
+        .Need(BUNSTACK_WIRED(_makeBurgerStack))
+        .Need(BUNSTACK_WIRED(_uiPickTile))
+        .Need(BUNSTACK_WIRED(_tile))
+        .Need(BUNSTACK_WIRED(_page))
+        .Done();
+}
+
 void Scene_MakeMyBurger::OnEnable() {
+    if (!GM::instance()) return;  // the boot guard is taking over
     Refresh_TileView();
     if (BackkeyManager* back = BackkeyManager::instance())
         back->RegisterBackkeyCallback(Callback::Of<&Scene_MakeMyBurger::OnClick_Home>(this));
@@ -79,21 +86,18 @@ void Scene_MakeMyBurger::OnDisable() {
 }
 
 void Scene_MakeMyBurger::Start() {
-    selectedMenu = _typeMenu.empty() ? engine::Ref<engine::Button>() : _typeMenu.front();
-    for (const engine::Ref<engine::Button>& tab : _typeMenu)
-        if (engine::Button* button = tab.Get()) PaintTab(*button, tab == selectedMenu);
-
     GM* gm = GM::instance();
     if (!gm) return;  // the boot guard is taking over
+    selectedMenu = _typeMenu.front();
+    for (const engine::Ref<engine::Button>& tab : _typeMenu) PaintTab(*tab, tab == selectedMenu);
+
     if (gm->isFailedMakeMyBurger) {
         gm->isFailedMakeMyBurger = false;
         // Stacked again as by hand, so the buns alternate afresh.
-        if (MakeBurgerStack* stack = _makeBurgerStack.Get()) {
-            const int length = std::min(gm->burgerLength, static_cast<int>(gm->burger.size()));
-            for (int i = 0; i < length; ++i) {
-                const BurgerInfo& layer = gm->burger[static_cast<std::size_t>(i)];
-                stack->StackUp(layer.type, layer.index);
-            }
+        const int length = std::min(gm->burgerLength, static_cast<int>(gm->burger.size()));
+        for (int i = 0; i < length; ++i) {
+            const BurgerInfo& layer = gm->burger[static_cast<std::size_t>(i)];
+            _makeBurgerStack->StackUp(layer.type, layer.index);
         }
     }
     gm->isMainAdsPopup = true;
@@ -102,22 +106,18 @@ void Scene_MakeMyBurger::Start() {
 // Tiles ------------------------------------------------------------------------
 
 int Scene_MakeMyBurger::IngredientCount() const {
-    const GM* gm = GM::instance();
-    return gm ? gm->foodIndexLength[static_cast<std::size_t>(ToInt(mSelectedType))] : 0;
+    return GM::Required().foodIndexLength[static_cast<std::size_t>(ToInt(mSelectedType))];
 }
 
 void Scene_MakeMyBurger::Refresh_TileView() {
     const int count = IngredientCount();
     const int tiles = TileCount();
-    if (engine::Label* page = _page.Get()) {
-        page->SetText(std::to_string(TilePaging::PageNumber(mNowStartIndex, tiles)) + "/" +
-                      std::to_string(TilePaging::PageCount(count, tiles)));
-    }
+    _page->SetText(std::to_string(TilePaging::PageNumber(mNowStartIndex, tiles)) + "/" +
+                   std::to_string(TilePaging::PageCount(count, tiles)));
     const engine::Color locked = DisableColor();
     for (int k = 0; k < tiles; ++k) {
-        engine::Button* tile = _tile[static_cast<std::size_t>(k)].Get();
-        if (!tile) continue;
-        engine::Node& node = tile->GetNode();
+        engine::Button& tile = *_tile[static_cast<std::size_t>(k)];
+        engine::Node& node = tile.GetNode();
         const int n = mNowStartIndex + k;
         node.SetName(std::to_string(n));
         node.SetActive(n < count);
@@ -130,7 +130,7 @@ void Scene_MakeMyBurger::Refresh_TileView() {
                 picture->MakePixelPerfect(kTileIconScale);
             }
         }
-        tile->SetColor(engine::Button::State::Normal, unlocked ? kWhite : locked);
+        tile.SetColor(engine::Button::State::Normal, unlocked ? kWhite : locked);
     }
 }
 
@@ -147,8 +147,8 @@ void Scene_MakeMyBurger::OnClick_MenuTap(engine::Node& obj) {
     const int t = NumberOf(obj);
     if (t == ToInt(mSelectedType)) return;
     if (!IsFoodType(t)) throw std::invalid_argument("editor tab " + obj.FullPath() + " names no food type");
-    PlayClick();
-    if (engine::Button* previous = selectedMenu.Get()) PaintTab(*previous, false);
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
+    PaintTab(*selectedMenu, false);
     engine::Button* tapped = obj.GetComponent<engine::Button>();
     if (tapped) PaintTab(*tapped, true);
     mSelectedType = static_cast<FOOD_TYPE>(t);
@@ -158,7 +158,7 @@ void Scene_MakeMyBurger::OnClick_MenuTap(engine::Node& obj) {
 }
 
 void Scene_MakeMyBurger::OnClick_Next(engine::Node& obj) {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     int s = mNowStartIndex;
     if (obj.Name() == ARROW_LEFT) s = TilePaging::Previous(mNowStartIndex, TileCount());
     if (obj.Name() == ARROW_RIGHT) s = TilePaging::Next(mNowStartIndex, TileCount(), IngredientCount());
@@ -167,32 +167,31 @@ void Scene_MakeMyBurger::OnClick_Next(engine::Node& obj) {
 }
 
 void Scene_MakeMyBurger::OnClick_Tile(engine::Node& obj) {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     const engine::Node* icon = FirstChild(obj);
     if (!icon || !icon->ActiveSelf()) return;  // a locked ingredient only clicks
-    if (UI_PickTile* picker = _uiPickTile.Get()) picker->OpenInfomation(mSelectedType, NumberOf(obj));
+    _uiPickTile->OpenInfomation(mSelectedType, NumberOf(obj));
 }
 
 void Scene_MakeMyBurger::OnClick_Undo() {
-    PlayClick();
-    if (MakeBurgerStack* stack = _makeBurgerStack.Get()) stack->Undo();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
+    _makeBurgerStack->Undo();
 }
 
 void Scene_MakeMyBurger::OnClick_Make() {
-    MakeBurgerStack* stack = _makeBurgerStack.Get();
-    if (!stack || stack->nowStackIndex() < 1) return;
-    PlayClick();
-    if (GM* gm = GM::instance()) {
-        const auto& layers = stack->burger();
-        gm->burger.assign(layers.begin(), layers.begin() + stack->nowStackIndex());
-        gm->burgerLength = stack->nowStackIndex();
-    }
-    if (SceneManager* flow = SceneManager::instance()) flow->LoadMenu(SceneName::Play);
+    const MakeBurgerStack& stack = *_makeBurgerStack;
+    if (stack.nowStackIndex() < 1) return;
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
+    GM& gm = GM::Required();
+    const auto& layers = stack.burger();
+    gm.burger.assign(layers.begin(), layers.begin() + stack.nowStackIndex());
+    gm.burgerLength = stack.nowStackIndex();
+    SceneManager::Required().LoadMenu(SceneName::Play);
 }
 
 void Scene_MakeMyBurger::OnClick_Home() {
-    PlayClick();
-    if (SceneManager* flow = SceneManager::instance()) flow->LoadMenu(SceneName::Main);
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
+    SceneManager::Required().LoadMenu(SceneName::Main);
 }
 
 }  // namespace bunstack

@@ -2,6 +2,7 @@
 
 #include "core/food_type.hpp"
 #include "core/singleton.hpp"
+#include "core/wiring.hpp"
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
 
@@ -24,7 +25,7 @@ class UI_PickTile;
 // arrows, the picker, the burger being stacked, Undo, Make and Home. Make
 // hands the burger to the play scene; a custom burger that was not finished
 // in time comes back here and is stacked again as it was.
-class Scene_MakeMyBurger : public engine::Component, public Singleton<Scene_MakeMyBurger> {
+class Scene_MakeMyBurger : public engine::Component, public Singleton<Scene_MakeMyBurger>, public Wired {
 public:
     static constexpr const char* ARROW_LEFT = "Arrow_Left";
     static constexpr const char* ARROW_RIGHT = "Arrow_Right";
@@ -41,6 +42,7 @@ public:
 
     // Builds the editor's layout and wires this controller.
     static void BuildScene(engine::Scene& scene);
+    void CheckWiring() const override;
 
     void OnClick_MenuTap(engine::Node& obj);
     void OnClick_Next(engine::Node& obj);

@@ -7,6 +7,14 @@
 
 namespace bunstack {
 
+void StackScroll::Awake() {
+    RequireWiring(*this);
+}
+
+void StackScroll::CheckWiring() const {
+    WiringCheck(*this).Need(BUNSTACK_WIRED(_makeBurgerStack)).Done();
+}
+
 engine::Vec2 StackScroll::PointerPosition() const {
     const engine::Input* input = GetWorld().GetServices().input;
     return input ? input->PointerPosition() : mPrevPosition;
@@ -18,8 +26,7 @@ void StackScroll::OnPress(bool down) {
 
 void StackScroll::OnDrag(engine::Vec2 /*delta*/) {
     const engine::Vec2 pointer = PointerPosition();
-    if (MakeBurgerStack* stack = _makeBurgerStack.Get())
-        stack->DragBurgerViewPosition((mPrevPosition.y - pointer.y) * DRAG_SPEED);
+    _makeBurgerStack->DragBurgerViewPosition((mPrevPosition.y - pointer.y) * DRAG_SPEED);
     mPrevPosition = pointer;
 }
 

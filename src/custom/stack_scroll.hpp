@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/wiring.hpp"
 #include "engine/component.hpp"
 #include "engine/math.hpp"
 #include "engine/ref.hpp"
@@ -12,7 +13,7 @@ class MakeBurgerStack;
 // The touch area over the editor's burger: a finger (or the mouse) dragging
 // it moves the burger up and down at half the pointer's speed, so a tall
 // burger can be looked over. The next stacking snaps it back.
-class StackScroll : public engine::Component, public engine::PointerHandler {
+class StackScroll : public engine::Component, public engine::PointerHandler, public Wired {
 public:
     static constexpr float DRAG_SPEED = 0.5f;
 
@@ -21,6 +22,11 @@ public:
 
     void OnPress(bool down) override;
     void OnDrag(engine::Vec2 delta) override;
+
+    void CheckWiring() const override;
+
+protected:
+    void Awake() override;
 
 private:
     engine::Vec2 PointerPosition() const;

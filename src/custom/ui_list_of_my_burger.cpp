@@ -16,7 +16,7 @@
 #include "menus/scene_main.hpp"
 #include "menus/ui_menu.hpp"
 #include "results/showcase_replay.hpp"
-#include "sound/sound_manager.hpp"
+#include "sound/play_effect.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -30,14 +30,6 @@ constexpr std::string_view kRowPattern = "{0} [ {1} ]";
 constexpr std::string_view kEllipsis = "\u2026";
 // Half the count's text height and a little air under it: where the list ends.
 constexpr float kCountBelowCentre = 24.0f;
-
-void PlayClick() {
-    if (SoundManager* sound = SoundManager::instance()) sound->Play(EFFECT_ID::BUTTON_CLICK);
-}
-
-void SetShown(const engine::Ref<engine::Node>& node, bool shown) {
-    if (engine::Node* target = node.Get()) target->SetActive(shown);
-}
 
 int Cells(std::string_view text) {
     int cells = 0;
@@ -61,14 +53,7 @@ std::string CutToCells(std::string_view text, int cells) {
 }
 
 int SavedCount() {
-    UserData* user = UserData::instance();
-    if (!user) return 0;
-    return std::min(static_cast<int>(user->replayMyBurger().size()), UserData::MYBURGER_MAX);
-}
-
-void RefreshMenu() {
-    if (Scene_Main* lobby = Scene_Main::instance())
-        if (UI_Menu* menu = lobby->Menu()) menu->RefreshView();
+    return std::min(static_cast<int>(UserData::Required().replayMyBurger().size()), UserData::MYBURGER_MAX);
 }
 
 }  // namespace
@@ -89,77 +74,87 @@ int UI_ListOfMyBurger::IndexOf(const MyBurger_Button& myBurger) const {
     return 0;
 }
 
+void UI_ListOfMyBurger::Awake() {
+    RequireWiring(*this);
+}
+
+void UI_ListOfMyBurger::CheckWiring() const {
+    WiringCheck(*this)
+        .Need(BUNSTACK_WIRED(_myBurger))
+        .Need(BUNSTACK_WIRED(_count))
+        .Need(BUNSTACK_WIRED(_deleteGuide))
+        .Need(BUNSTACK_WIRED(_empty))
+        .Need(BUNSTACK_WIRED(_scroll))
+        .Done();
+}
+
 void UI_ListOfMyBurger::OnEnable() {
     if (BackkeyManager* backkey = BackkeyManager::instance())
         backkey->RegisterBackkeyCallback(Callback::Of<&UI_ListOfMyBurger::OnClick_Close>(this));
-    if (MyBurgerListScroll* scroll = _scroll.Get()) scroll->ScrollTo(0.0f);
+    _scroll->ScrollTo(0.0f);
     RefreshView();
 }
 
 void UI_ListOfMyBurger::OnDisable() {
     if (UserData* user = UserData::instance()) user->Refresh_New_MyBurger();
-    RefreshMenu();
+    if (Scene_Main* lobby = Scene_Main::instance()) lobby->Menu().RefreshView();
     if (BackkeyManager* backkey = BackkeyManager::instance())
         backkey->RemoveBackkeyCallback(Callback::Of<&UI_ListOfMyBurger::OnClick_Close>(this));
 }
 
 void UI_ListOfMyBurger::RefreshView() {
-    UserData* user = UserData::instance();
-    if (!user || _myBurger.empty()) return;
+    UserData& user = UserData::Required();
     const int count = SavedCount();
-    const float y0 = _myBurger.front().Get() ? _myBurger.front()->GetNode().position.y : 0.0f;
+    const float y0 = _myBurger.front()->GetNode().position.y;
 
     for (std::size_t i = 0; i < _myBurger.size(); ++i) {
-        MyBurger_Button* row = _myBurger[i].Get();
-        if (!row) continue;
+        MyBurger_Button& row = *_myBurger[i];
         const int index = static_cast<int>(i);
         if (index >= count) {
-            row->GetNode().SetActive(false);
+            row.GetNode().SetActive(false);
             continue;
         }
-        const ReplayBurger& burger = user->replayMyBurger()[i];
-        if (engine::Label* label = row->_label.Get()) label->SetText(RowText(burger));
-        SetShown(row->_newIcon, !burger.isReplayed);
-        row->GetNode().position = {0.0f, y0 - ROW_APART * static_cast<float>(index), 0.0f};
-        row->SetFillAmount(0.0f);
-        row->GetNode().SetActive(true);
+        const ReplayBurger& burger = user.replayMyBurger()[i];
+        row._label->SetText(RowText(burger));
+        row._newIcon->SetActive(!burger.isReplayed);
+        row.GetNode().position = {0.0f, y0 - ROW_APART * static_cast<float>(index), 0.0f};
+        row.SetFillAmount(0.0f);
+        row.GetNode().SetActive(true);
     }
 
     const float countY = y0 - ROW_APART * static_cast<float>(count) + COUNT_ABOVE_NEXT_ROW;
-    if (engine::Label* label = _count.Get()) {
-        label->SetText(GetWorld().GetServices().GetLocalization().Format(text_keys::kMyBurgerListCount, count,
-                                                                         UserData::MYBURGER_MAX));
-        label->GetNode().position = {0.0f, countY, 0.0f};
-    }
-    SetShown(_deleteGuide, count > 0);
-    SetShown(_empty, count == 0);
-    if (MyBurgerListScroll* scroll = _scroll.Get())
-        scroll->SetContentHeight(scroll->viewTop - (countY - kCountBelowCentre));
+    _count->SetText(GetWorld().GetServices().GetLocalization().Format(text_keys::kMyBurgerListCount, count,
+                                                                      UserData::MYBURGER_MAX));
+    _count->GetNode().position = {0.0f, countY, 0.0f};
+    _deleteGuide->SetActive(count > 0);
+    _empty->SetActive(count == 0);
+    _scroll->SetContentHeight(_scroll->viewTop - (countY - kCountBelowCentre));
 }
 
 void UI_ListOfMyBurger::OnClick_MyBurger(MyBurger_Button& myBurger) {
     if (myBurger.isPressForDelete) return;  // the release of a delete gesture
-    PlayClick();
-    UserData* user = UserData::instance();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     const int index = IndexOf(myBurger);
-    if (!user || index >= SavedCount()) return;
-    user->Set_Replayed_MyBurger(index);
-    if (Scene_Main* lobby = Scene_Main::instance()) lobby->RefreshView();
-    RefreshMenu();
+    if (index >= SavedCount()) return;
+    UserData& user = UserData::Required();
+    user.Set_Replayed_MyBurger(index);
+    Scene_Main& lobby = Scene_Main::Required();
+    lobby.RefreshView();
+    lobby.Menu().RefreshView();
     RefreshView();
     // The lobby and this panel stay loaded under the showcase.
     StartShowcaseReplay(*this, PlayMode::MyBurgerView,
-                        user->replayMyBurger()[static_cast<std::size_t>(index)]);
+                        user.replayMyBurger()[static_cast<std::size_t>(index)]);
 }
 
 void UI_ListOfMyBurger::Delete_MyBurger(MyBurger_Button& myBurger) {
     const int index = IndexOf(myBurger);
-    if (UserData* user = UserData::instance(); user && index < SavedCount()) user->Delete_MyBurger(index);
+    if (index < SavedCount()) UserData::Required().Delete_MyBurger(index);
     RefreshView();  // the burgers below move up a row
 }
 
 void UI_ListOfMyBurger::OnClick_Close() {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     GetNode().SetActive(false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/wiring.hpp"
 #include "data/save_data.hpp"
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
@@ -21,7 +22,7 @@ class MyBurgerListScroll;
 // they were saved, a "k/30" count under the last row. A tap on a row replays
 // the burger in the showcase; holding a row deletes it. While the panel is
 // open the back key closes it.
-class UI_ListOfMyBurger : public engine::Component {
+class UI_ListOfMyBurger : public engine::Component, public Wired {
 public:
     static constexpr float ROW_APART = 70.0f;
     static constexpr float COUNT_ABOVE_NEXT_ROW = 15.0f;
@@ -51,7 +52,10 @@ public:
     // The row's place in the list; 0 for a row that is not there.
     int IndexOf(const MyBurger_Button& myBurger) const;
 
+    void CheckWiring() const override;
+
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 };

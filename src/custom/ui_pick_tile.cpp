@@ -11,11 +11,19 @@
 #include "engine/ui/sprite.hpp"
 #include "engine/world.hpp"
 #include "flow/backkey_manager.hpp"
-#include "sound/sound_manager.hpp"
+#include "sound/play_effect.hpp"
 
 #include <string>
 
 namespace bunstack {
+
+void UI_PickTile::Awake() {
+    RequireWiring(*this);
+}
+
+void UI_PickTile::CheckWiring() const {
+    WiringCheck(*this).Need(BUNSTACK_WIRED(_icon)).Need(BUNSTACK_WIRED(_description)).Done();
+}
 
 void UI_PickTile::OnEnable() {
     if (BackkeyManager* back = BackkeyManager::instance())
@@ -30,25 +38,21 @@ void UI_PickTile::OnDisable() {
 void UI_PickTile::OpenInfomation(FOOD_TYPE type, int index) {
     mType = type;
     mIndex = index;
-    if (engine::Sprite* icon = _icon.Get()) {
-        icon->SetSprite(std::string(TILE_ATLAS), FoodPictureName(type, index, FOODVIEW_TYPE::Tile));
-        icon->MakePixelPerfect(_iconScale);
-    }
-    if (engine::Label* description = _description.Get())
-        description->SetText(GetWorld().GetServices().GetLocalization().Get(FoodDescriptionKey(type, index)));
+    _icon->SetSprite(std::string(TILE_ATLAS), FoodPictureName(type, index, FOODVIEW_TYPE::Tile));
+    _icon->MakePixelPerfect(_iconScale);
+    _description->SetText(GetWorld().GetServices().GetLocalization().Get(FoodDescriptionKey(type, index)));
     GetNode().SetActive(true);
 }
 
 void UI_PickTile::OnClick_Select() {
-    if (Scene_MakeMyBurger* editor = Scene_MakeMyBurger::instance()) {
-        if (MakeBurgerStack* stack = editor->_makeBurgerStack.Get()) stack->StackUp(mType, mIndex);
-        editor->Refresh_TileView();
-    }
+    Scene_MakeMyBurger& editor = Scene_MakeMyBurger::Required();
+    editor._makeBurgerStack->StackUp(mType, mIndex);
+    editor.Refresh_TileView();
     OnClick_Close();
 }
 
 void UI_PickTile::OnClick_Close() {
-    if (SoundManager* sound = SoundManager::instance()) sound->Play(EFFECT_ID::BUTTON_CLICK);
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     GetNode().SetActive(false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/food_type.hpp"
+#include "core/wiring.hpp"
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
 
@@ -15,7 +16,7 @@ namespace bunstack {
 
 // The editor's picker: one ingredient with its picture and description,
 // and the choice to put it on the burger or to close.
-class UI_PickTile : public engine::Component {
+class UI_PickTile : public engine::Component, public Wired {
 public:
     // Scene content.
     engine::Ref<engine::Sprite> _icon;
@@ -29,7 +30,10 @@ public:
     FOOD_TYPE type() const { return mType; }
     int index() const { return mIndex; }
 
+    void CheckWiring() const override;
+
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

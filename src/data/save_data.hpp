@@ -2,6 +2,7 @@
 
 #include "core/burger_info.hpp"
 #include "core/food_type.hpp"
+#include "core/ingredient_catalogue.hpp"
 
 #include <array>
 #include <string>
@@ -12,6 +13,8 @@ namespace bunstack {
 inline constexpr int CHARACTER_MAX = 16;    // character ids 0..15; 0 is the starter
 inline constexpr int MYBURGER_MAX = 30;     // most saved custom burgers kept
 inline constexpr int FOOD_INDEX_MAX = 128;  // food book slots per food type
+static_assert(MAX_INGREDIENTS_PER_CATEGORY <= FOOD_INDEX_MAX,
+              "the food book has a slot for every ingredient");
 
 // One food type of the food book. Fixed-size arrays: a document can never make
 // a slot index leave them.

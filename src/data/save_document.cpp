@@ -45,7 +45,7 @@ void WriteFlags(PrettyJsonWriter& w, const std::array<bool, FOOD_INDEX_MAX>& fla
 }
 
 // Where a value sits in the document, spelled out only when something there
-// cannot be read.
+// cannot be read. The root is the path with no parent and reads as nothing.
 struct Path {
     const Path* parent = nullptr;
     std::string_view member;  // empty for an array element
@@ -55,7 +55,8 @@ struct Path {
     Path Element(std::size_t i) const { return {this, {}, i}; }
 
     std::string Text() const {
-        std::string head = parent ? parent->Text() : std::string();
+        if (!parent) return {};
+        std::string head = parent->Text();
         if (member.empty()) return head + "[" + std::to_string(index) + "]";
         return head.empty() ? std::string(member) : head + "." + std::string(member);
     }

@@ -1,5 +1,6 @@
 #include "data/user_data.hpp"
 
+#include "core/instance_registry.hpp"
 #include "data/design_tables.hpp"
 #include "data/saturating.hpp"
 #include "data/save_document.hpp"
@@ -55,6 +56,11 @@ UserData::UserData(engine::Prefs& plain, platform::GuardedPrefs& guarded, engine
 UserData* UserData::instance() {
     UserDataComponent* component = UserDataComponent::instance();
     return component ? component->Profile() : nullptr;
+}
+
+UserData& UserData::Required() {
+    if (UserData* user = instance()) return *user;
+    InstanceRegistry::ThrowMissing(typeid(UserData));
 }
 
 // Save document -----------------------------------------------------------------
@@ -179,6 +185,11 @@ bool UserData::IsChUnlocked(int id) const {
 }
 void UserData::SetChUnlock(int id) {
     mValues.Set(PrefKeys::UnlockCh(id), true);
+}
+bool UserData::OwnsEveryCharacter() const {
+    for (int id = 0; id < CHARACTER_MAX; ++id)
+        if (!IsChUnlocked(id)) return false;
+    return true;
 }
 bool UserData::IsChPlayed(int id) const {
     return mValues.Get(PrefKeys::PlayedCh(id));

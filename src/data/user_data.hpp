@@ -41,6 +41,9 @@ public:
 
     // The registered component's profile, or nullptr.
     static UserData* instance();
+    // For code that has no work to do without the profile (the boot scene
+    // makes it): throws std::logic_error when there is none.
+    static UserData& Required();
 
     SaveData mSaveData;
 
@@ -77,6 +80,9 @@ public:
     void SetNowCharacter(int id);
     bool IsChUnlocked(int id) const;
     void SetChUnlock(int id);
+    // Every character 0 .. CHARACTER_MAX - 1 is owned (the look stops at the
+    // first one that is not): a summon has nothing left to give.
+    bool OwnsEveryCharacter() const;
     bool IsChPlayed(int id) const;
     void SetChPlayed(int id);
     void SetNowChPlayed();

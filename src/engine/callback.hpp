@@ -35,10 +35,10 @@ public:
 
 private:
     std::function<R(Args...)> mCall;
-    const void* mObject = nullptr;      // identity of the bound object
-    const void* mMemberKey = nullptr;   // identity of the bound member
-    std::uint64_t mLambdaId = 0;        // non-zero for lambda-made callbacks
-    std::weak_ptr<const void> mLife;    // set when the object is an engine::Object
+    const void* mObject = nullptr;     // identity of the bound object
+    const void* mMemberKey = nullptr;  // identity of the bound member
+    std::uint64_t mLambdaId = 0;       // non-zero for lambda-made callbacks
+    std::weak_ptr<const void> mLife;   // set when the object is an engine::Object
     bool mWatchesLife = false;
 };
 

@@ -13,8 +13,8 @@ enum class LogLevel { Debug, Info, Warning, Error };
 // log is enabled; the game turns it on only in development builds. Warnings
 // and errors are always written.
 using LogSink = std::function<void(LogLevel, std::string_view)>;
-void SetLogSink(LogSink sink);       // empty sink restores stderr
-void SetLogEnabled(bool enabled);    // Debug and Info lines
+void SetLogSink(LogSink sink);     // empty sink restores stderr
+void SetLogEnabled(bool enabled);  // Debug and Info lines
 bool IsLogEnabled();
 void Log(LogLevel level, std::string_view message);
 

@@ -59,8 +59,8 @@ struct Color {
     // 0xRRGGBB, fully opaque.
     static constexpr Color Hex(std::uint32_t rgb, float alpha = 1.0f) {
         return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f,
-                static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-                static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
+                static_cast<float>((rgb >> 8) & 0xFF) / 255.0f, static_cast<float>(rgb & 0xFF) / 255.0f,
+                alpha};
     }
     // The same colour at another opacity.
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }

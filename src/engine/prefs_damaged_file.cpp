@@ -48,7 +48,7 @@ void RenameOrThrow(const std::filesystem::path& from, const std::filesystem::pat
 }  // namespace
 
 std::filesystem::path MoveDamagedFileAside(const std::filesystem::path& file,
-                                            std::chrono::system_clock::time_point now) {
+                                           std::chrono::system_clock::time_point now) {
     const std::string base = ".damaged-" + UtcStamp(now);
     std::filesystem::path target = WithSuffix(file, base);
     // Two damaged files within one second: number the later ones.

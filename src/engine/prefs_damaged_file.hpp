@@ -10,6 +10,6 @@ namespace engine {
 // rather than overwriting an earlier one. Returns the new main file path.
 // Throws std::runtime_error naming the file when a rename fails.
 std::filesystem::path MoveDamagedFileAside(const std::filesystem::path& file,
-                                            std::chrono::system_clock::time_point now);
+                                           std::chrono::system_clock::time_point now);
 
 }  // namespace engine

@@ -1,11 +1,10 @@
 #include "flow/backkey_manager.hpp"
 
-#include "platform/ads/house_ad_stage.hpp"
-#include "platform/gameservices/game_services_screens.hpp"
-
 #include "engine/input.hpp"
 #include "engine/services.hpp"
 #include "engine/world.hpp"
+#include "platform/ads/house_ad_stage.hpp"
+#include "platform/gameservices/game_services_screens.hpp"
 
 #include <algorithm>
 #include <utility>

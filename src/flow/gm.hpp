@@ -2,6 +2,7 @@
 
 #include "core/burger_info.hpp"
 #include "core/food_type.hpp"
+#include "core/ingredient_catalogue.hpp"
 #include "core/play_mode.hpp"
 #include "core/singleton.hpp"
 #include "engine/component.hpp"
@@ -23,7 +24,7 @@ namespace bunstack {
 // One lives in the main scene for the whole run.
 class GM : public engine::Component, public Singleton<GM> {
 public:
-    static constexpr int GRADE_LENGTH = 4;
+    static constexpr int GRADE_LENGTH = INGREDIENT_GRADES;
     static constexpr float adsCoinTimer = 180.0f;
     static constexpr float BGM_VOLUME = 0.5f;
 

@@ -5,9 +5,20 @@
 
 namespace bunstack {
 
+void InfoTile::Awake() {
+    RequireWiring(*this);
+}
+
+void InfoTile::CheckWiring() const {
+    WiringCheck(*this)
+        .Need(BUNSTACK_WIRED(_icon))
+        .Need(BUNSTACK_WIRED(_new))
+        .Need("a button on the tile", GetNode().GetComponent<engine::Button>() != nullptr)
+        .Done();
+}
+
 void InfoTile::SetDefaultColor(engine::Color color) {
-    if (engine::Button* button = GetNode().GetComponent<engine::Button>())
-        button->SetColor(engine::Button::State::Normal, color);
+    GetNode().GetComponent<engine::Button>()->SetColor(engine::Button::State::Normal, color);
 }
 
 }  // namespace bunstack

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/wiring.hpp"
 #include "engine/component.hpp"
 #include "engine/math.hpp"
 #include "engine/ref.hpp"
@@ -14,7 +15,7 @@ namespace bunstack {
 // One tile of the food book's grid: the picture of the ingredient it shows
 // and its "new" badge. The tile's button sits on the same node; the picture
 // is the node's first child.
-class InfoTile : public engine::Component {
+class InfoTile : public engine::Component, public Wired {
 public:
     // Scene content.
     engine::Ref<engine::Sprite> _icon;
@@ -25,6 +26,11 @@ public:
 
     // The resting colour of the tile's button.
     void SetDefaultColor(engine::Color color);
+
+    void CheckWiring() const override;
+
+protected:
+    void Awake() override;
 };
 
 }  // namespace bunstack

@@ -16,7 +16,7 @@
 #include "menus/ui_popup.hpp"
 #include "services/ads_manager.hpp"
 #include "services/main_ads_helper.hpp"
-#include "sound/sound_manager.hpp"
+#include "sound/play_effect.hpp"
 
 #include <string>
 
@@ -26,43 +26,46 @@ namespace {
 
 constexpr engine::Color kUnlockedColor{1.0f, 1.0f, 1.0f, 1.0f};
 
-void PlayClick() {
-    if (SoundManager* sound = SoundManager::instance()) sound->Play(EFFECT_ID::BUTTON_CLICK);
-}
-
-void SetShown(const engine::Ref<engine::Node>& node, bool shown) {
-    if (engine::Node* target = node.Get()) target->SetActive(shown);
-}
-
 }  // namespace
 
 bool Scene_Main::isFullSummon() {
-    const UserData* user = UserData::instance();
-    if (!user) return false;
-    for (int id = 0; id < UserData::CHARACTER_MAX; ++id)
-        if (!user->IsChUnlocked(id)) return false;
-    return true;
+    return UserData::Required().OwnsEveryCharacter();
 }
 
 bool Scene_Main::IsMakeMyBurgerUnlocked() {
-    const UserData* user = UserData::instance();
-    return user && user->bestScore() >= HardData::unlockMyBurgerScore;
+    return UserData::Required().bestScore() >= HardData::unlockMyBurgerScore;
 }
 
 void Scene_Main::OpenUnlockGuide() {
-    UI_Popup* popup = UI_Popup::instance();
-    if (!popup) return;
-    popup->Open(popup->GetWorld().GetServices().GetLocalization().Get(text_keys::kCommentUnlockGuide), {});
+    UI_Popup& popup = UI_Popup::Required();
+    popup.Open(popup.GetWorld().GetServices().GetLocalization().Get(text_keys::kCommentUnlockGuide), {});
 }
 
-UI_Menu* Scene_Main::Menu() const {
-    engine::Node* menu = _uiMenu.Get();
-    return menu ? menu->GetComponent<UI_Menu>() : nullptr;
+UI_Menu& Scene_Main::Menu() const {
+    return *_uiMenu->GetComponent<UI_Menu>();
 }
 
 void Scene_Main::Awake() {
     BootGuard::Check(*this);
+    RequireWiring(*this);
     RegisterOrDestroy(*this);
+}
+
+void Scene_Main::CheckWiring() const {
+    WiringCheck(*this)
+        .Need(BUNSTACK_WIRED(_uiMenu))
+        .Need("_uiMenu's UI_Menu", _uiMenu && _uiMenu->GetComponent<UI_Menu>())
+        .Need(BUNSTACK_WIRED(_uiSetting))
+        .Need(BUNSTACK_WIRED(_uiFoodBook))
+        .Need(BUNSTACK_WIRED(_disableMakeMyBurgerIcon))
+        .Need(BUNSTACK_WIRED(_enableMakeMyBurgerIcon))
+        .Need(BUNSTACK_WIRED(_buttonMakeMyBurger))
+        .Need(BUNSTACK_WIRED(_newMakeMyBurger))
+        .Need(BUNSTACK_WIRED(_newCharacter))
+        .Need(BUNSTACK_WIRED(_newMenu))
+        .Need(BUNSTACK_WIRED(_coin))
+        .Need(BUNSTACK_WIRED(_backOf_BurgerDrops))
+        .Done();
 }
 
 void Scene_Main::OnEnable() {
@@ -85,50 +88,48 @@ void Scene_Main::Start() {
 
 void Scene_Main::RefreshView() {
     UserData* user = UserData::instance();
-    if (!user) return;
-    if (engine::Label* coin = _coin.Get()) coin->SetText(std::to_string(user->coin()));
+    if (!user) return;  // opened without the boot scene, which is on its way
+    _coin->SetText(std::to_string(user->coin()));
 
-    SetShown(_newCharacter, user->coin() >= HardData::gotchaCoin() && !isFullSummon());
+    _newCharacter->SetActive(user->coin() >= HardData::gotchaCoin() && !isFullSummon());
 
     const bool unlocked = IsMakeMyBurgerUnlocked();
-    if (engine::Button* editor = _buttonMakeMyBurger.Get()) {
-        const GM* gm = GM::instance();
-        editor->SetColor(engine::Button::State::Normal, unlocked || !gm ? kUnlockedColor : gm->_disableColor);
-    }
-    SetShown(_disableMakeMyBurgerIcon, !unlocked);
-    SetShown(_enableMakeMyBurgerIcon, unlocked);
-    SetShown(_newMakeMyBurger, unlocked && !user->clicked_MakeMyBurger());
+    _buttonMakeMyBurger->SetColor(engine::Button::State::Normal,
+                                  unlocked ? kUnlockedColor : GM::Required()._disableColor);
+    _disableMakeMyBurgerIcon->SetActive(!unlocked);
+    _enableMakeMyBurgerIcon->SetActive(unlocked);
+    _newMakeMyBurger->SetActive(unlocked && !user->clicked_MakeMyBurger());
 
-    SetShown(_newMenu, !user->replayBestBurger().isReplayed || user->new_FoodBook() || user->new_MyBurger() ||
-                           !user->clicked_Skip());
+    _newMenu->SetActive(!user->replayBestBurger().isReplayed || user->new_FoodBook() ||
+                        user->new_MyBurger() || !user->clicked_Skip());
 }
 
 void Scene_Main::OnClick_Play() {
-    PlayClick();
-    if (GM* gm = GM::instance()) gm->mode = PlayMode::Play;
-    if (SceneManager* flow = SceneManager::instance()) flow->LoadMenu(SceneName::Play);
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
+    GM::Required().mode = PlayMode::Play;
+    SceneManager::Required().LoadMenu(SceneName::Play);
 }
 
 void Scene_Main::OnClick_Menu() {
-    PlayClick();
-    SetShown(_uiMenu, true);
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
+    _uiMenu->SetActive(true);
 }
 
 void Scene_Main::OnClick_MakeMyBurger() {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     if (!IsMakeMyBurgerUnlocked()) {
         OpenUnlockGuide();
         return;
     }
-    if (UserData* user = UserData::instance(); user && !user->clicked_MakeMyBurger())
-        user->SetClicked_MakeMyBurger(true);
-    if (GM* gm = GM::instance()) gm->mode = PlayMode::MakeMyBurger;
-    if (SceneManager* flow = SceneManager::instance()) flow->LoadMenu(SceneName::MakeMyBurger);
+    UserData& user = UserData::Required();
+    if (!user.clicked_MakeMyBurger()) user.SetClicked_MakeMyBurger(true);
+    GM::Required().mode = PlayMode::MakeMyBurger;
+    SceneManager::Required().LoadMenu(SceneName::MakeMyBurger);
 }
 
 void Scene_Main::OnClick_Character() {
-    PlayClick();
-    if (SceneManager* flow = SceneManager::instance()) flow->LoadMenu(SceneName::Character);
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
+    SceneManager::Required().LoadMenu(SceneName::Character);
 }
 
 }  // namespace bunstack

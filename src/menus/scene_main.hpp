@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/singleton.hpp"
+#include "core/wiring.hpp"
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
 
@@ -16,10 +17,11 @@ class UI_Menu;
 
 // The lobby: coins, the Play, Menu, burger editor and Character buttons with
 // their "new" badges, and the falling-burger backdrop behind it while shown.
-class Scene_Main : public engine::Component, public Singleton<Scene_Main> {
+class Scene_Main : public engine::Component, public Singleton<Scene_Main>, public Wired {
 public:
-    // Scene content. The panels are lobby children the buttons switch on; a
-    // panel the lobby does not have yet stays empty and its button hidden.
+    // Scene content. The panels are lobby children the buttons switch on; the
+    // saved burger list is hosted from above and may be missing, and then its
+    // menu button is hidden.
     engine::Ref<engine::Node> _uiMenu;
     engine::Ref<engine::Node> _uiSetting;
     engine::Ref<engine::Node> _uiListOfMyBurger;
@@ -42,7 +44,9 @@ public:
     static void OpenUnlockGuide();
 
     // The menu panel's controller, also while the panel is closed.
-    UI_Menu* Menu() const;
+    UI_Menu& Menu() const;
+
+    void CheckWiring() const override;
 
     // Coins, badges and the editor button's look, from the profile.
     void RefreshView();

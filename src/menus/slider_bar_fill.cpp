@@ -6,13 +6,18 @@
 
 namespace bunstack {
 
+void SliderBarFill::Awake() {
+    RequireWiring(*this);
+}
+
+void SliderBarFill::CheckWiring() const {
+    WiringCheck(*this).Need(BUNSTACK_WIRED(_slider)).Need(BUNSTACK_WIRED(_fill)).Done();
+}
+
 void SliderBarFill::Update(float /*dt*/) {
-    const engine::Slider* slider = _slider.Get();
-    engine::Sprite* fill = _fill.Get();
-    if (!slider || !fill) return;
-    fill->width = fullWidth * slider->Value();
+    _fill->width = fullWidth * _slider->Value();
     // An empty bar would still draw its two ends.
-    fill->GetNode().SetActive(slider->Value() > 0.0f);
+    _fill->GetNode().SetActive(_slider->Value() > 0.0f);
 }
 
 }  // namespace bunstack

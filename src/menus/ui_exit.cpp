@@ -5,7 +5,7 @@
 #include "engine/services.hpp"
 #include "engine/world.hpp"
 #include "flow/backkey_manager.hpp"
-#include "sound/sound_manager.hpp"
+#include "sound/play_effect.hpp"
 
 namespace bunstack {
 
@@ -39,17 +39,13 @@ void UI_Exit::Exit() {
 }
 
 void UI_Exit::OnClick_Exit() {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     if (engine::Platform* platform = GetWorld().GetServices().platform) platform->Quit();
 }
 
 void UI_Exit::OnClick_Cancel() {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     GetNode().SetActive(false);
-}
-
-void UI_Exit::PlayClick() const {
-    if (SoundManager* sound = SoundManager::instance()) sound->Play(EFFECT_ID::BUTTON_CLICK);
 }
 
 }  // namespace bunstack

@@ -23,9 +23,6 @@ protected:
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
-
-private:
-    void PlayClick() const;
 };
 
 }  // namespace bunstack

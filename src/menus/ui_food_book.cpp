@@ -17,7 +17,7 @@
 #include "menus/scene_main.hpp"
 #include "menus/ui_menu.hpp"
 #include "menus/ui_tile_info.hpp"
-#include "sound/sound_manager.hpp"
+#include "sound/play_effect.hpp"
 
 #include <charconv>
 #include <stdexcept>
@@ -31,26 +31,19 @@ constexpr engine::Color kOpaqueWhite{1.0f, 1.0f, 1.0f, 1.0f};
 // Ingredient pictures in the grid, canvas units per art pixel before the grid's own scale.
 constexpr float kTileIconScale = 5.0f;
 
-void PlayClick() {
-    if (SoundManager* sound = SoundManager::instance()) sound->Play(EFFECT_ID::BUTTON_CLICK);
-}
-
 engine::Color DisableColor() {
-    const GM* gm = GM::instance();
-    return gm ? gm->_disableColor : engine::Color{0.5f, 0.5f, 0.5f, 1.0f};
+    return GM::Required()._disableColor;
 }
 
 int FoodCount(FOOD_TYPE type) {
-    const GM* gm = GM::instance();
-    return gm ? gm->foodIndexLength[static_cast<std::size_t>(ToInt(type))] : 0;
+    return GM::Required().foodIndexLength[static_cast<std::size_t>(ToInt(type))];
 }
 
 // The category's record, or nullptr before the profile has a food book.
 const FoodInfo* Record(FOOD_TYPE type) {
-    UserData* user = UserData::instance();
-    if (!user) return nullptr;
+    UserData& user = UserData::Required();
     const auto slot = static_cast<std::size_t>(ToInt(type));
-    return slot < user->foodbook().size() ? &user->foodbook()[slot] : nullptr;
+    return slot < user.foodbook().size() ? &user.foodbook()[slot] : nullptr;
 }
 
 bool Unlocked(const FoodInfo* record, int index) {
@@ -64,10 +57,9 @@ bool Clicked(const FoodInfo* record, int index) {
 }
 
 // The tab's button face and its first child's picture, in one colour.
-void PaintTab(engine::Button* tab, engine::Color color) {
-    if (!tab) return;
-    tab->SetColor(engine::Button::State::Normal, color);
-    const auto& children = tab->GetNode().Children();
+void PaintTab(engine::Button& tab, engine::Color color) {
+    tab.SetColor(engine::Button::State::Normal, color);
+    const auto& children = tab.GetNode().Children();
     if (children.empty()) return;
     if (auto* picture = children.front()->GetComponent<engine::Sprite>()) picture->color = color;
 }
@@ -86,11 +78,20 @@ FOOD_TYPE TypeOfTab(const engine::Node& tab) {
 // On first activation rather than at Start: Start comes a frame later, and
 // the grid would be drawn once with every tile on the first one.
 void UI_FoodBook::Awake() {
-    selectedMenu = _typeMenu.empty() ? engine::Ref<engine::Button>() : _typeMenu.front();
-    for (const auto& tab : _typeMenu)
-        PaintTab(tab.Get(), tab == selectedMenu ? kOpaqueWhite : DisableColor());
+    RequireWiring(*this);
+    selectedMenu = _typeMenu.front();
+    for (const auto& tab : _typeMenu) PaintTab(*tab, tab == selectedMenu ? kOpaqueWhite : DisableColor());
     Initialize_TilePosition();
     Refresh_TileView();
+}
+
+void UI_FoodBook::CheckWiring() const {
+    WiringCheck(*this)
+        .Need(BUNSTACK_WIRED(_uiTileInfo))
+        .Need(BUNSTACK_WIRED(_tile))
+        .Need(BUNSTACK_WIRED(_typeMenu))
+        .Need(BUNSTACK_WIRED(_found))
+        .Done();
 }
 
 void UI_FoodBook::OnEnable() {
@@ -101,22 +102,19 @@ void UI_FoodBook::OnEnable() {
 
 void UI_FoodBook::OnDisable() {
     if (UserData* user = UserData::instance()) user->Set_NewFoodBook();
-    if (Scene_Main* lobby = Scene_Main::instance())
-        if (UI_Menu* menu = lobby->Menu()) menu->RefreshView();
+    if (Scene_Main* lobby = Scene_Main::instance()) lobby->Menu().RefreshView();
     if (BackkeyManager* backkey = BackkeyManager::instance())
         backkey->RemoveBackkeyCallback(Callback::Of<&UI_FoodBook::OnClick_Close>(this));
 }
 
 void UI_FoodBook::Initialize_TilePosition() {
-    if (_tile.empty() || !_tile.front()) return;
     const engine::Vec3 first = _tile.front()->GetNode().position;
     for (std::size_t i = 0; i < _tile.size(); ++i) {
-        InfoTile* tile = _tile[i].Get();
-        if (!tile) continue;
+        InfoTile& tile = *_tile[i];
         const std::size_t row = i / COLUMNS;  // whole rows: the division is meant to drop the rest
         const auto column = static_cast<float>(i % COLUMNS);
         const auto down = static_cast<float>(row);
-        tile->GetNode().position = {first.x + column * TILE_APART, first.y - down * TILE_APART, 0.0f};
+        tile.GetNode().position = {first.x + column * TILE_APART, first.y - down * TILE_APART, 0.0f};
     }
 }
 
@@ -125,39 +123,34 @@ void UI_FoodBook::Refresh_TileView() {
     const int count = FoodCount(mSelectedType);
     const engine::Color disabled = DisableColor();
     for (std::size_t i = 0; i < _tile.size(); ++i) {
-        InfoTile* tile = _tile[i].Get();
-        if (!tile) continue;
+        InfoTile& tile = *_tile[i];
         const int index = static_cast<int>(i);
-        tile->index = index;
-        tile->GetNode().SetActive(index < count);
-        engine::Node* badge = tile->_new.Get();
+        tile.index = index;
+        tile.GetNode().SetActive(index < count);
         if (Unlocked(record, index)) {
-            if (engine::Sprite* icon = tile->_icon.Get()) {
-                icon->GetNode().SetActive(true);
-                icon->SetSprite(std::string(TILE_ATLAS),
-                                FoodPictureName(mSelectedType, index, FOODVIEW_TYPE::Tile));
-                icon->MakePixelPerfect(kTileIconScale);
-            }
-            tile->SetDefaultColor(kOpaqueWhite);
-            if (badge) badge->SetActive(!Clicked(record, index));
+            engine::Sprite& icon = *tile._icon;
+            icon.GetNode().SetActive(true);
+            icon.SetSprite(std::string(TILE_ATLAS),
+                           FoodPictureName(mSelectedType, index, FOODVIEW_TYPE::Tile));
+            icon.MakePixelPerfect(kTileIconScale);
+            tile.SetDefaultColor(kOpaqueWhite);
+            tile._new->SetActive(!Clicked(record, index));
         } else {
-            const auto& children = tile->GetNode().Children();
+            const auto& children = tile.GetNode().Children();
             if (!children.empty()) children.front()->SetActive(false);
-            tile->SetDefaultColor(disabled);
-            if (badge) badge->SetActive(false);
+            tile.SetDefaultColor(disabled);
+            tile._new->SetActive(false);
         }
     }
     RefreshFound();
 }
 
 void UI_FoodBook::RefreshFound() {
-    engine::Label* found = _found.Get();
-    if (!found) return;
     const FoodInfo* record = Record(mSelectedType);
     const int count = FoodCount(mSelectedType);
     int met = 0;
     for (int i = 0; i < count; ++i) met += Unlocked(record, i) ? 1 : 0;
-    found->SetText(GetWorld().GetServices().GetLocalization().Format(text_keys::kFoodBookFound, met, count));
+    _found->SetText(GetWorld().GetServices().GetLocalization().Format(text_keys::kFoodBookFound, met, count));
 }
 
 void UI_FoodBook::OnBroadcast(std::string_view message) {
@@ -167,10 +160,10 @@ void UI_FoodBook::OnBroadcast(std::string_view message) {
 void UI_FoodBook::OnClick_MenuTap(engine::Node& obj) {
     const FOOD_TYPE type = TypeOfTab(obj);
     if (type == mSelectedType) return;
-    PlayClick();
-    PaintTab(selectedMenu.Get(), DisableColor());
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
+    PaintTab(*selectedMenu, DisableColor());
     engine::Button* tapped = obj.GetComponent<engine::Button>();
-    PaintTab(tapped, kOpaqueWhite);
+    PaintTab(*tapped, kOpaqueWhite);
     mSelectedType = type;
     selectedMenu = tapped;
     Refresh_TileView();
@@ -180,15 +173,15 @@ void UI_FoodBook::OnClick_Tile(InfoTile& tile) {
     const FoodInfo* record = Record(mSelectedType);
     if (!Unlocked(record, tile.index)) return;  // a dark tile says nothing
     if (!Clicked(record, tile.index)) {
-        if (UserData* user = UserData::instance()) user->Clicked_FoodBook(mSelectedType, tile.index);
+        UserData::Required().Clicked_FoodBook(mSelectedType, tile.index);
         Refresh_TileView();
     }
-    PlayClick();
-    if (UI_TileInfo* info = _uiTileInfo.Get()) info->OpenInfomation(mSelectedType, tile.index);
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
+    _uiTileInfo->OpenInfomation(mSelectedType, tile.index);
 }
 
 void UI_FoodBook::OnClick_Close() {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     GetNode().SetActive(false);
 }
 

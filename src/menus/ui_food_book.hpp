@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/food_type.hpp"
+#include "core/wiring.hpp"
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
 #include "engine/ui/broadcast_receiver.hpp"
@@ -24,7 +25,7 @@ class UI_TileInfo;
 // others dark. A tap on a met ingredient opens the information panel. The
 // book reopens on the category it was closed on; while it is shown the back
 // key closes it.
-class UI_FoodBook : public engine::Component, public engine::BroadcastReceiver {
+class UI_FoodBook : public engine::Component, public engine::BroadcastReceiver, public Wired {
 public:
     static constexpr int COLUMNS = 4;
     // Local distance between neighbouring tiles, across and down.
@@ -35,7 +36,7 @@ public:
     engine::Ref<UI_TileInfo> _uiTileInfo;
     std::vector<engine::Ref<InfoTile>> _tile;  // reading order
     std::vector<engine::Ref<engine::Button>> _typeMenu;
-    // "Found {0}/{1}" for the shown category; may be empty.
+    // "Found {0}/{1}" for the shown category.
     engine::Ref<engine::Label> _found;
 
     engine::Ref<engine::Button> selectedMenu;
@@ -51,6 +52,7 @@ public:
     void OnClick_Close();
 
     void OnBroadcast(std::string_view message) override;
+    void CheckWiring() const override;
 
 protected:
     void Awake() override;

@@ -127,7 +127,8 @@ engine::Node& UI_FoodBookLayout::Build(engine::Node& parent) {
     AddPanel(root, FOOD_BOOK_DEPTH);
     auto& book = root.AddComponent<UI_FoodBook>();
 
-    engine::Button& close = AddTitledFrame(root, kFrameAt, kFrameSize, text_keys::kFoodBookTitle, kTitleWidth);
+    engine::Button& close =
+        AddTitledFrame(root, kFrameAt, kFrameSize, text_keys::kFoodBookTitle, kTitleWidth);
     close.onClick.Add(Callback::Of<&UI_FoodBook::OnClick_Close>(&book));
 
     BuildTabs(root, book);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ingredient_catalogue.hpp"
+
 namespace engine {
 class Node;
 }
@@ -14,7 +16,7 @@ public:
     static constexpr int FOOD_BOOK_DEPTH = 520;
     static constexpr int TILE_INFO_DEPTH = 540;
     // At least the largest ingredient count of a category.
-    static constexpr int TILE_COUNT = 16;
+    static constexpr int TILE_COUNT = MAX_INGREDIENTS_PER_CATEGORY;
 
     // Returns the panel's node (its UI_FoodBook on it).
     static engine::Node& Build(engine::Node& parent);

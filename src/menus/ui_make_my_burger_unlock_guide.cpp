@@ -2,7 +2,7 @@
 
 #include "engine/node.hpp"
 #include "flow/backkey_manager.hpp"
-#include "sound/sound_manager.hpp"
+#include "sound/play_effect.hpp"
 
 namespace bunstack {
 
@@ -17,7 +17,7 @@ void UI_MakeMyBurgerUnlockGuide::OnDisable() {
 }
 
 void UI_MakeMyBurgerUnlockGuide::OnClick_Close() {
-    if (SoundManager* sound = SoundManager::instance()) sound->Play(EFFECT_ID::BUTTON_CLICK);
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     GetNode().SetActive(false);
 }
 

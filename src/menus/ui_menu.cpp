@@ -9,34 +9,39 @@
 #include "services/ads_manager.hpp"
 #include "services/game_center.hpp"
 #include "services/main_ads_helper.hpp"
-#include "sound/sound_manager.hpp"
+#include "sound/play_effect.hpp"
 
 namespace bunstack {
 
 namespace {
 
-void PlayClick() {
-    if (SoundManager* sound = SoundManager::instance()) sound->Play(EFFECT_ID::BUTTON_CLICK);
-}
-
-void SetShown(const engine::Ref<engine::Node>& node, bool shown) {
-    if (engine::Node* target = node.Get()) target->SetActive(shown);
-}
-
-// Switches on one of the lobby's panels; true when the lobby has it.
+// Switches on one of the lobby's panels; true when the lobby has it (the
+// saved burger list may be missing).
 bool OpenPanel(engine::Ref<engine::Node> Scene_Main::*panel) {
-    Scene_Main* lobby = Scene_Main::instance();
-    engine::Node* node = lobby ? (lobby->*panel).Get() : nullptr;
+    engine::Node* node = (Scene_Main::Required().*panel).Get();
     if (!node) return false;
     node->SetActive(true);
     return true;
 }
 
 void AskForInterstitialAfterPanel() {
-    if (GM* gm = GM::instance()) gm->isMainAdsPopup = true;
+    GM::Required().isMainAdsPopup = true;
 }
 
 }  // namespace
+
+void UI_Menu::Awake() {
+    RequireWiring(*this);
+}
+
+void UI_Menu::CheckWiring() const {
+    WiringCheck(*this)
+        .Need(BUNSTACK_WIRED(_newBestBurger))
+        .Need(BUNSTACK_WIRED(_newMyBurger))
+        .Need(BUNSTACK_WIRED(_newFoodBook))
+        .Need(BUNSTACK_WIRED(_newSkip))
+        .Done();
+}
 
 void UI_Menu::OnEnable() {
     if (BackkeyManager* backkey = BackkeyManager::instance())
@@ -56,43 +61,39 @@ void UI_Menu::OnDisable() {
 }
 
 void UI_Menu::RefreshView() {
-    UserData* user = UserData::instance();
-    if (!user) return;
-    SetShown(_newBestBurger, !user->replayBestBurger().isReplayed);
-    SetShown(_newMyBurger, user->new_MyBurger());
-    SetShown(_newFoodBook, user->new_FoodBook());
-    SetShown(_newSkip, !user->clicked_Skip());
+    UserData& user = UserData::Required();
+    _newBestBurger->SetActive(!user.replayBestBurger().isReplayed);
+    _newMyBurger->SetActive(user.new_MyBurger());
+    _newFoodBook->SetActive(user.new_FoodBook());
+    _newSkip->SetActive(!user.clicked_Skip());
 }
 
 void UI_Menu::OnClick_Close() {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     GetNode().SetActive(false);
 }
 
 void UI_Menu::OnClick_BestBurger() {
-    UserData* user = UserData::instance();
-    if (!user || user->bestScore() < 1) return;  // nothing to replay yet, not even a click
-    PlayClick();
-    user->Set_Replayed_BestBurger();
+    UserData& user = UserData::Required();
+    if (user.bestScore() < 1) return;  // nothing to replay yet, not even a click
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
+    user.Set_Replayed_BestBurger();
     RefreshView();
-    if (GM* gm = GM::instance()) gm->mode = PlayMode::BestBurgerView;
-    if (SceneManager* flow = SceneManager::instance()) flow->LoadScene(SceneName::MakeComplete);
+    GM::Required().mode = PlayMode::BestBurgerView;
+    SceneManager::Required().LoadScene(SceneName::MakeComplete);
     StartSequence("Loading_BestBurger", Loading_BestBurger());
     AskForInterstitialAfterPanel();
 }
 
 engine::Sequence UI_Menu::Loading_BestBurger() {
     co_await engine::EndOfFrame();
-    co_await engine::Until{[this] {
-                               const UserData* user = UserData::instance();
-                               return user && _showcasePlay &&
-                                      _showcasePlay(user->mSaveData.mReplayBestBurger);
-                           },
-                           SHOWCASE_POLL_SECONDS};
+    co_await engine::Until{
+        [this] { return _showcasePlay && _showcasePlay(UserData::Required().mSaveData.mReplayBestBurger); },
+        SHOWCASE_POLL_SECONDS};
 }
 
 void UI_Menu::OnClick_MyBurger() {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     if (!Scene_Main::IsMakeMyBurgerUnlocked()) {
         Scene_Main::OpenUnlockGuide();
         return;
@@ -101,22 +102,22 @@ void UI_Menu::OnClick_MyBurger() {
 }
 
 void UI_Menu::OnClick_FoodBook() {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     if (OpenPanel(&Scene_Main::_uiFoodBook)) AskForInterstitialAfterPanel();
 }
 
 void UI_Menu::OnClick_LeaderBoard() {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     if (GameCenter* services = GameCenter::instance()) services->ShowBoard();
 }
 
 void UI_Menu::OnClick_Achivment() {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     if (GameCenter* services = GameCenter::instance()) services->ShowAchiv();
 }
 
 void UI_Menu::OnClick_Setting() {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     OpenPanel(&Scene_Main::_uiSetting);
 }
 

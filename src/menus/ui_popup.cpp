@@ -19,41 +19,51 @@ std::size_t Slot(POPUP_TYPE type) {
 }  // namespace
 
 void UI_Popup::Awake() {
+    RequireWiring(*this);
     for (POPUP_TYPE type : {POPUP_TYPE::TextOnly, POPUP_TYPE::TextWithOkButton}) {
         SetShown(type, false);
-        if (engine::Typewriter* typewriter = TypewriterOf(type)) {
-            typewriter->onFinished.Add([self = engine::Ref<UI_Popup>(this), type] {
-                if (UI_Popup* popup = self.Get()) popup->OnTypewriterFinished(type);
-            });
-        }
+        TypewriterOf(type).onFinished.Add([self = engine::Ref<UI_Popup>(this), type] {
+            if (UI_Popup* popup = self.Get()) popup->OnTypewriterFinished(type);
+        });
     }
+}
+
+void UI_Popup::CheckWiring() const {
+    const auto typed = [](const engine::Ref<engine::Label>& label) {
+        return label && label->GetNode().GetComponent<engine::Typewriter>();
+    };
+    WiringCheck(*this)
+        .Need(BUNSTACK_WIRED(_popup))
+        .Need(BUNSTACK_WIRED(_labelTextOnly))
+        .Need("_labelTextOnly's typewriter", typed(_labelTextOnly))
+        .Need(BUNSTACK_WIRED(_labelTextWithOkButton))
+        .Need("_labelTextWithOkButton's typewriter", typed(_labelTextWithOkButton))
+        .Done();
 }
 
 Callback UI_Popup::CloseHandler() {
     return Callback::Of<&UI_Popup::OnClick_Close>(this);
 }
 
-engine::Label* UI_Popup::LabelOf(POPUP_TYPE type) const {
-    return type == POPUP_TYPE::TextWithOkButton ? _labelTextWithOkButton.Get() : _labelTextOnly.Get();
+engine::Label& UI_Popup::LabelOf(POPUP_TYPE type) const {
+    return type == POPUP_TYPE::TextWithOkButton ? *_labelTextWithOkButton : *_labelTextOnly;
 }
 
-engine::Typewriter* UI_Popup::TypewriterOf(POPUP_TYPE type) const {
-    engine::Label* label = LabelOf(type);
-    return label ? label->GetNode().GetComponent<engine::Typewriter>() : nullptr;
+engine::Typewriter& UI_Popup::TypewriterOf(POPUP_TYPE type) const {
+    return *LabelOf(type).GetNode().GetComponent<engine::Typewriter>();
 }
 
 bool UI_Popup::IsShown(POPUP_TYPE type) const {
-    const engine::Panel* panel = _popup[Slot(type)].Get();
-    return panel && panel->alpha > 0.0f;
+    return _popup[Slot(type)]->alpha > 0.0f;
 }
 
 void UI_Popup::SetShown(POPUP_TYPE type, bool shown) {
-    if (engine::Panel* panel = _popup[Slot(type)].Get()) panel->alpha = shown ? 1.0f : 0.0f;
+    _popup[Slot(type)]->alpha = shown ? 1.0f : 0.0f;
 }
 
 void UI_Popup::Show(POPUP_TYPE type, const std::string& description) {
-    if (engine::Label* label = LabelOf(type)) label->SetText(description);
-    if (engine::Typewriter* typewriter = TypewriterOf(type)) typewriter->Restart();
+    LabelOf(type).SetText(description);
+    TypewriterOf(type).Restart();
     mNowPopup = type;
     isOnFinished = false;
     SetShown(type, true);
@@ -107,7 +117,7 @@ void UI_Popup::OnFinished() {
     if (isOnFinished) return;
     // Set first: finishing the typewriter reports back through OnTypewriterFinished.
     isOnFinished = true;
-    if (engine::Typewriter* typewriter = TypewriterOf(mNowPopup)) typewriter->Finish();
+    TypewriterOf(mNowPopup).Finish();
 }
 
 void UI_Popup::OnTypewriterFinished(POPUP_TYPE type) {

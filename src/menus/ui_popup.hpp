@@ -2,6 +2,7 @@
 
 #include "core/callbacks.hpp"
 #include "core/singleton.hpp"
+#include "core/wiring.hpp"
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
 
@@ -25,7 +26,7 @@ inline constexpr int POPUP_TYPE_COUNT = 2;
 // already localised. Its text is typed out; a first close (tap or back key)
 // while it is still typing only completes it. A panel is shown and hidden by
 // its alpha and stays active, so its typewriter keeps running.
-class UI_Popup : public engine::Component, public Singleton<UI_Popup> {
+class UI_Popup : public engine::Component, public Singleton<UI_Popup>, public Wired {
 public:
     // Scene content: one panel per variant, indexed by POPUP_TYPE.
     std::array<engine::Ref<engine::Panel>, POPUP_TYPE_COUNT> _popup;
@@ -51,14 +52,16 @@ public:
     POPUP_TYPE NowPopup() const { return mNowPopup; }
     bool IsShown(POPUP_TYPE type) const;
 
+    void CheckWiring() const override;
+
 protected:
     // Both panels start hidden; each typewriter's own completion counts as
     // OnFinished for its variant.
     void Awake() override;
 
 private:
-    engine::Label* LabelOf(POPUP_TYPE type) const;
-    engine::Typewriter* TypewriterOf(POPUP_TYPE type) const;
+    engine::Label& LabelOf(POPUP_TYPE type) const;
+    engine::Typewriter& TypewriterOf(POPUP_TYPE type) const;
     void Show(POPUP_TYPE type, const std::string& description);
     void SetShown(POPUP_TYPE type, bool shown);
     void OnTypewriterFinished(POPUP_TYPE type);

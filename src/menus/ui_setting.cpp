@@ -17,6 +17,7 @@
 #include "menus/scene_main.hpp"
 #include "menus/ui_menu.hpp"
 #include "services/facebook_manager.hpp"
+#include "sound/play_effect.hpp"
 #include "sound/sound_manager.hpp"
 
 #include <string>
@@ -27,11 +28,23 @@ namespace {
 
 constexpr engine::Color kOpaqueWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
-void PlayClick() {
-    if (SoundManager* sound = SoundManager::instance()) sound->Play(EFFECT_ID::BUTTON_CLICK);
+}  // namespace
+
+void UI_Setting::Awake() {
+    RequireWiring(*this);
 }
 
-}  // namespace
+void UI_Setting::CheckWiring() const {
+    WiringCheck(*this)
+        .Need(BUNSTACK_WIRED(_labelSkip))
+        .Need(BUNSTACK_WIRED(_newSkip))
+        .Need(BUNSTACK_WIRED(_language))
+        .Need(BUNSTACK_WIRED(_sliderBgm))
+        .Need(BUNSTACK_WIRED(_sliderEffect))
+        .Need(BUNSTACK_WIRED(_toggleSkip))
+        .Need(BUNSTACK_WIRED(_labelVersion))
+        .Done();
+}
 
 void UI_Setting::OnEnable() {
     RefreshView();
@@ -48,63 +61,51 @@ void UI_Setting::RefreshView() {
     const engine::Localization& table = GetWorld().GetServices().GetLocalization();
     const std::string_view current = engine::LanguageName(table.GetLanguage());
     for (const auto& ref : _language) {
-        engine::Button* button = ref.Get();
-        if (!button) continue;
-        const bool selected = button->GetNode().Name() == current;
-        button->SetColor(engine::Button::State::Normal, selected ? _selectedColor : kOpaqueWhite);
-        if (auto* sprite = button->GetNode().GetComponent<engine::Sprite>()) {
+        engine::Button& button = *ref;
+        const bool selected = button.GetNode().Name() == current;
+        button.SetColor(engine::Button::State::Normal, selected ? _selectedColor : kOpaqueWhite);
+        if (auto* sprite = button.GetNode().GetComponent<engine::Sprite>()) {
             sprite->flipX = selected;
             sprite->flipY = selected;
         }
     }
 
-    if (const UserData* user = UserData::instance()) {
-        const bool skip = user->isMakeCompleteSkip();
-        if (engine::Label* label = _labelSkip.Get()) label->SetText(std::string(skip ? SKIP_ON : SKIP_OFF));
-        if (engine::Sprite* toggle = _toggleSkip.Get())
-            toggle->SetSpriteName(std::string(skip ? ui_sprites::kToggleOn : ui_sprites::kToggleOff));
-        if (engine::Node* badge = _newSkip.Get()) badge->SetActive(!user->clicked_Skip());
-    }
+    UserData& user = UserData::Required();
+    const bool skip = user.isMakeCompleteSkip();
+    _labelSkip->SetText(std::string(skip ? SKIP_ON : SKIP_OFF));
+    _toggleSkip->SetSpriteName(std::string(skip ? ui_sprites::kToggleOn : ui_sprites::kToggleOff));
+    _newSkip->SetActive(!user.clicked_Skip());
 
-    if (const SoundManager* sound = SoundManager::instance()) {
-        if (engine::Slider* slider = _sliderBgm.Get()) slider->SetValueWithoutNotify(sound->bgmVolume());
-        if (engine::Slider* slider = _sliderEffect.Get())
-            slider->SetValueWithoutNotify(sound->effectVolume());
-    }
+    const SoundManager& sound = SoundManager::Required();
+    _sliderBgm->SetValueWithoutNotify(sound.bgmVolume());
+    _sliderEffect->SetValueWithoutNotify(sound.effectVolume());
 
-    if (engine::Label* version = _labelVersion.Get())
-        version->SetText(table.Format(text_keys::kSettingsVersion, GameVersion()));
+    _labelVersion->SetText(table.Format(text_keys::kSettingsVersion, GameVersion()));
 }
 
 void UI_Setting::OnChange_BgmSilder() {
-    SoundManager* sound = SoundManager::instance();
-    const engine::Slider* slider = _sliderBgm.Get();
-    if (sound && slider) sound->SetBgmVolume(slider->Value());
+    SoundManager::Required().SetBgmVolume(_sliderBgm->Value());
 }
 
 void UI_Setting::OnChange_EffectSilder() {
-    SoundManager* sound = SoundManager::instance();
-    const engine::Slider* slider = _sliderEffect.Get();
-    if (sound && slider) sound->SetEffectVolume(slider->Value());
+    SoundManager::Required().SetEffectVolume(_sliderEffect->Value());
 }
 
 void UI_Setting::OnClick_Skip() {
-    PlayClick();
-    UserData* user = UserData::instance();
-    if (!user) return;
-    const auto write = user->Batch();  // the badge's flag and the switch: one write
-    if (!user->clicked_Skip()) {
-        user->SetIsClickedSkip(true);
-        if (Scene_Main* lobby = Scene_Main::instance())
-            if (UI_Menu* menu = lobby->Menu()) menu->RefreshView();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
+    UserData& user = UserData::Required();
+    const auto write = user.Batch();  // the badge's flag and the switch: one write
+    if (!user.clicked_Skip()) {
+        user.SetIsClickedSkip(true);
+        Scene_Main::Required().Menu().RefreshView();
     }
-    user->SetIsMakeCompleteSkip(!user->isMakeCompleteSkip());
+    user.SetIsMakeCompleteSkip(!user.isMakeCompleteSkip());
     RefreshView();
 }
 
 void UI_Setting::OnClick_Langauge(engine::Node& obj) {
-    PlayClick();
-    if (LanguageManager* language = LanguageManager::instance()) language->SetLanguage(obj.Name());
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
+    LanguageManager::Required().SetLanguage(obj.Name());
     RefreshView();
 }
 
@@ -113,7 +114,7 @@ void UI_Setting::OnClick_Facebook() {
 }
 
 void UI_Setting::OnClick_Close() {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     GetNode().SetActive(false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/wiring.hpp"
 #include "engine/component.hpp"
 #include "engine/math.hpp"
 #include "engine/ref.hpp"
@@ -20,7 +21,7 @@ namespace bunstack {
 // The settings panel: music and effect volume, the showcase skip switch, the
 // interface language and the link to the game's social page. While it is
 // shown the back key closes it.
-class UI_Setting : public engine::Component {
+class UI_Setting : public engine::Component, public Wired {
 public:
     // Fixed texts, the same in every language.
     static constexpr std::string_view SKIP_ON = "SKIP ON";
@@ -34,11 +35,12 @@ public:
     engine::Color _selectedColor;
     engine::Ref<engine::Slider> _sliderBgm;
     engine::Ref<engine::Slider> _sliderEffect;
-    // The switch picture beside the skip label, and the version line; may be empty.
+    // The switch picture beside the skip label, and the version line.
     engine::Ref<engine::Sprite> _toggleSkip;
     engine::Ref<engine::Label> _labelVersion;
 
     void RefreshView();
+    void CheckWiring() const override;
 
     void OnChange_BgmSilder();
     void OnChange_EffectSilder();
@@ -49,6 +51,7 @@ public:
     void OnClick_Close();
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -6,11 +6,19 @@
 #include "engine/ui/localize.hpp"
 #include "engine/ui/sprite.hpp"
 #include "flow/backkey_manager.hpp"
-#include "sound/sound_manager.hpp"
+#include "sound/play_effect.hpp"
 
 #include <string>
 
 namespace bunstack {
+
+void UI_TileInfo::Awake() {
+    RequireWiring(*this);
+}
+
+void UI_TileInfo::CheckWiring() const {
+    WiringCheck(*this).Need(BUNSTACK_WIRED(_icon)).Need(BUNSTACK_WIRED(_description)).Done();
+}
 
 void UI_TileInfo::OnEnable() {
     if (BackkeyManager* backkey = BackkeyManager::instance())
@@ -23,21 +31,17 @@ void UI_TileInfo::OnDisable() {
 }
 
 void UI_TileInfo::OpenInfomation(FOOD_TYPE type, int index) {
-    if (engine::Sprite* icon = _icon.Get()) {
-        icon->SetSprite(std::string(TILE_ATLAS), FoodPictureName(type, index, FOODVIEW_TYPE::Tile));
-        icon->MakePixelPerfect(ICON_SCALE);
-    }
-    if (engine::Label* description = _description.Get()) {
-        engine::Node& node = description->GetNode();
-        engine::Localize* localize = node.GetComponent<engine::Localize>();
-        if (!localize) localize = &node.AddComponent<engine::Localize>();
-        localize->SetKey(FoodDescriptionKey(type, index));
-    }
+    _icon->SetSprite(std::string(TILE_ATLAS), FoodPictureName(type, index, FOODVIEW_TYPE::Tile));
+    _icon->MakePixelPerfect(ICON_SCALE);
+    engine::Node& description = _description->GetNode();
+    engine::Localize* localize = description.GetComponent<engine::Localize>();
+    if (!localize) localize = &description.AddComponent<engine::Localize>();
+    localize->SetKey(FoodDescriptionKey(type, index));
     GetNode().SetActive(true);
 }
 
 void UI_TileInfo::OnClick_Close() {
-    if (SoundManager* sound = SoundManager::instance()) sound->Play(EFFECT_ID::BUTTON_CLICK);
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     GetNode().SetActive(false);
 }
 

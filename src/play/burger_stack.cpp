@@ -10,7 +10,16 @@
 
 namespace bunstack {
 
+void BurgerStack::CheckWiring() const {
+    WiringCheck(*this)
+        .Need(BUNSTACK_WIRED(_stack))
+        .Need(BUNSTACK_WIRED(_burger))
+        .Need(BUNSTACK_WIRED(_effect))
+        .Done();
+}
+
 void BurgerStack::Awake() {
+    RequireWiring(*this);
     if (engine::Node* effect = _effect.Get()) effect->SetActive(false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/burger_info.hpp"
+#include "core/wiring.hpp"
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
 #include "play/stack_column.hpp"
@@ -22,7 +23,7 @@ namespace bunstack {
 // steps of MOVE_PIXEL_VIEW rows while the player climbs and places the next
 // layers on top. The pictures are a pool used as a ring, so it must be
 // larger than the layers visible at once.
-class BurgerStack : public engine::Component {
+class BurgerStack : public engine::Component, public Wired {
 public:
     static constexpr StackColumnSize COLUMN{.REAL_MAX_PIXEL_VIEW = 38,
                                             .MAX_PIXEL_VIEW = 34,
@@ -50,6 +51,8 @@ public:
     int nowBurgerViewIndex() const { return mNowBurgerViewIndex; }
     // Where the view's container is headed (the end of its scroll).
     float TargetY() const { return mColumn.TargetY(); }
+
+    void CheckWiring() const override;
 
 protected:
     void Awake() override;

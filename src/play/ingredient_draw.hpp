@@ -2,6 +2,7 @@
 
 #include "core/burger_info.hpp"
 #include "core/food_type.hpp"
+#include "core/ingredient_catalogue.hpp"
 
 #include <array>
 #include <optional>
@@ -21,7 +22,7 @@ using FoodCounts = std::array<int, FOOD_TYPE_COUNT>;
 // GRADE_LENGTH equal bands; fancier bands are drawn less often.
 class IngredientDraw {
 public:
-    static constexpr int GRADE_LENGTH = 4;
+    static constexpr int GRADE_LENGTH = INGREDIENT_GRADES;
     using GradeWeights = std::array<int, GRADE_LENGTH>;
     // Percent per band.
     static constexpr GradeWeights DEFAULT_GRADE{70, 23, 5, 2};

@@ -25,7 +25,7 @@
 #include "play/showcase_view.hpp"
 #include "play/ui_pause.hpp"
 #include "play/ui_tile.hpp"
-#include "sound/sound_manager.hpp"
+#include "sound/play_effect.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -38,32 +38,42 @@ namespace {
 
 constexpr engine::Color kWhite{};
 constexpr float kStageGap = 4.0f;
-constexpr float kContinuePoll = 0.1f;
-constexpr float kIntroWait = 0.5f;
-constexpr float kIntroShow = 1.0f;
-constexpr float kClosingWait = 1.0f;
-constexpr float kGameClearChildWait = 2.0f;
-constexpr float kEndingWait = 0.25f;
-constexpr float kEndingAfterShake = 0.5f;
+
+// Counts a running miss flash for as long as its sequence lives.
+class MissFlashCount {
+public:
+    explicit MissFlashCount(int& running) : mRunning(running) { ++mRunning; }
+    MissFlashCount(const MissFlashCount&) = delete;
+    MissFlashCount& operator=(const MissFlashCount&) = delete;
+    ~MissFlashCount() { --mRunning; }
+
+private:
+    int& mRunning;
+};
 
 GM& Game() {
-    GM* gm = GM::instance();
-    if (!gm) throw std::logic_error("play scene runs without the game state GM");
-    return *gm;
+    return GM::Required();
 }
 
 const HardData& Tables() {
-    const HardData* tables = HardData::instance();
-    if (!tables) throw std::logic_error("play scene runs without the design tables HardData");
-    return *tables;
+    return HardData::Required();
 }
 
-void PlaySound(EFFECT_ID id) {
-    if (SoundManager* sound = SoundManager::instance()) sound->Play(id);
+engine::Sprite* PictureOf(const engine::TweenColor& tween) {
+    return tween.GetNode().GetComponent<engine::Sprite>();
 }
 
-engine::Sprite* PictureOf(engine::TweenColor* tween) {
-    return tween ? tween->GetNode().GetComponent<engine::Sprite>() : nullptr;
+engine::TweenColor* CautionTweenOf(const engine::Sprite& timer) {
+    return timer.GetNode().GetComponent<engine::TweenColor>();
+}
+
+engine::Label* CoinLabelOf(const engine::TweenPosition& banner) {
+    const auto& children = banner.GetNode().Children();
+    return children.empty() ? nullptr : children.front()->GetComponent<engine::Label>();
+}
+
+ContinueView* ContinueOf(const engine::Node& holder) {
+    return holder.GetComponent<ContinueView>();
 }
 
 }  // namespace
@@ -75,7 +85,41 @@ Scene_Play::~Scene_Play() = default;
 
 void Scene_Play::Awake() {
     BootGuard::Check(*this);
+    RequireWiring(*this);
     RegisterOrDestroy(*this);
+}
+
+void Scene_Play::CheckWiring() const {
+    WiringCheck(*this)
+        .Need(BUNSTACK_WIRED(_tiles))
+        .Need(BUNSTACK_WIRED(_matchTile))
+        .Need(BUNSTACK_WIRED(_tileEffect))
+        .Need(BUNSTACK_WIRED(_timer))
+        .Need("_timer's colour tween", _timer && CautionTweenOf(*_timer))
+        .Need(BUNSTACK_WIRED(_ok))
+        .Need(BUNSTACK_WIRED(_getCoin))
+        .Need("_getCoin's label", _getCoin && CoinLabelOf(*_getCoin))
+        .Need(BUNSTACK_WIRED(_timeout))
+        .Need(BUNSTACK_WIRED(_completeStack))
+        .Need(BUNSTACK_WIRED(_nowStack))
+        .Need(BUNSTACK_WIRED(_touchEffect))
+        .Need(BUNSTACK_WIRED(_bar))
+        .Need("_bar's picture", _bar && PictureOf(*_bar))
+        .Need(BUNSTACK_WIRED(_missBar))
+        .Need(BUNSTACK_WIRED(_missEffect))
+        .Need(BUNSTACK_WIRED(_tutoHand))
+        .Need(BUNSTACK_WIRED(_startStackScore))
+        .Need(BUNSTACK_WIRED(_gameClear))
+        .Need(BUNSTACK_WIRED(_startMyBurger))
+        .Need(BUNSTACK_WIRED(_999))
+        .Need(BUNSTACK_WIRED(_uiContinue))
+        .Need("_uiContinue's continue panel", _uiContinue && ContinueOf(*_uiContinue))
+        .Need(BUNSTACK_WIRED(_uiPause))
+        .Need(BUNSTACK_WIRED(_cooking))
+        .Need(BUNSTACK_WIRED(_stage))
+        .Need(BUNSTACK_WIRED(_stageCount))
+        .Need(BUNSTACK_WIRED(_uiRestart))
+        .Done();
 }
 
 void Scene_Play::OnEnable() {
@@ -136,34 +180,25 @@ int Scene_Play::nowMatchIndex() const {
 
 void Scene_Play::Initialize_Tiles() {
     std::vector<engine::Vec3> positions;
-    for (const engine::Ref<UI_Tile>& tile : _tiles)
-        positions.push_back(tile ? tile->GetNode().position : engine::Vec3{});
+    for (const engine::Ref<UI_Tile>& tile : _tiles) positions.push_back(tile->GetNode().position);
     LayoutBoardTiles(positions);
     for (std::size_t k = 0; k < _tiles.size(); ++k) {
-        if (UI_Tile* tile = _tiles[k].Get()) {
-            tile->GetNode().position = positions[k];
-            tile->index = static_cast<int>(k);
-        }
+        _tiles[k]->GetNode().position = positions[k];
+        _tiles[k]->index = static_cast<int>(k);
     }
 }
 
 void Scene_Play::SyncTiles(bool force) {
     if (!mModel) return;
     const auto tiles = mModel->tiles();
-    for (std::size_t k = 0; k < _tiles.size() && k < tiles.size(); ++k) {
-        if (UI_Tile* view = _tiles[k].Get()) {
-            if (force)
-                view->ApplyAgain(tiles[k], _matchColor, _matchFailColor);
-            else
-                view->Apply(tiles[k], _matchColor, _matchFailColor);
-        }
-    }
-    if (UI_Tile* match = _matchTile.Get()) {
+    const auto show = [&](UI_Tile& view, const Tile& tile) {
         if (force)
-            match->ApplyAgain(mModel->matchTile(), _matchColor, _matchFailColor);
+            view.ApplyAgain(tile, _matchColor, _matchFailColor);
         else
-            match->Apply(mModel->matchTile(), _matchColor, _matchFailColor);
-    }
+            view.Apply(tile, _matchColor, _matchFailColor);
+    };
+    for (std::size_t k = 0; k < _tiles.size() && k < tiles.size(); ++k) show(*_tiles[k], tiles[k]);
+    show(*_matchTile, mModel->matchTile());
 }
 
 // One burger -------------------------------------------------------------------
@@ -182,50 +217,44 @@ void Scene_Play::Create_Play_Burger() {
 }
 
 void Scene_Play::Play_Start() {
-    if (BurgerStack* complete = _completeStack.Get()) complete->Initialize(true, burger());
-    if (BurgerStack* now = _nowStack.Get()) now->Initialize(false, burger());
+    _completeStack->Initialize(true, burger());
+    _nowStack->Initialize(false, burger());
     mModel->Set_PlayTiles();
     SyncTiles(true);
     mMatchPending = false;
     mNowTime = mMaxTime();
     SetTimerFill(1.0f);
-    if (engine::TweenPosition* hand = _tutoHand.Get()) hand->GetNode().SetActive(false);
+    _tutoHand->GetNode().SetActive(false);
     StartSequence("Play_Start_Sequence", Play_Start_Sequence());
 }
 
 engine::Sequence Scene_Play::Play_Start_Sequence() {
     co_await engine::EndOfFrame();
-    co_await engine::Seconds(kIntroWait);
+    co_await engine::Seconds(INTRO_WAIT);
     const PlayMode mode = Game().mode;
     if (mode == PlayMode::Play) {
-        engine::Label* stage = _stage.Get();
-        engine::Label* count = _stageCount.Get();
-        if (stage && count) {
-            count->SetText(std::to_string(playScore()));
-            stage->SizeToText();
-            count->SizeToText();
-            const float x = (-stage->width - count->width) * 0.5f;
-            stage->GetNode().position.x = x;
-            count->GetNode().position.x = x + stage->width + kStageGap;
-            stage->GetNode().SetActive(true);
-            count->GetNode().SetActive(true);
-        }
-        if (engine::Node* cooking = _cooking.Get()) cooking->SetActive(false);
-        if (engine::Label* big = _startStackScore.Get()) {
-            big->SetText(std::to_string(playScore()));
-            EffectView::Replay(big->GetNode());
-            co_await engine::Seconds(kIntroShow);
-            big->GetNode().SetActive(false);
-        }
+        engine::Label& stage = *_stage;
+        engine::Label& count = *_stageCount;
+        count.SetText(std::to_string(playScore()));
+        stage.SizeToText();
+        count.SizeToText();
+        const float x = (-stage.width - count.width) * 0.5f;
+        stage.GetNode().position.x = x;
+        count.GetNode().position.x = x + stage.width + kStageGap;
+        stage.GetNode().SetActive(true);
+        count.GetNode().SetActive(true);
+        _cooking->SetActive(false);
+        _startStackScore->SetText(std::to_string(playScore()));
+        EffectView::Replay(_startStackScore->GetNode());
+        co_await engine::Seconds(INTRO_SHOW);
+        _startStackScore->GetNode().SetActive(false);
     } else if (mode == PlayMode::MakeMyBurger) {
-        if (engine::Label* stage = _stage.Get()) stage->GetNode().SetActive(false);
-        if (engine::Label* count = _stageCount.Get()) count->GetNode().SetActive(false);
-        if (engine::Node* cooking = _cooking.Get()) cooking->SetActive(true);
-        if (engine::Node* banner = _startMyBurger.Get()) {
-            EffectView::Replay(*banner);
-            co_await engine::Seconds(kIntroShow);
-            banner->SetActive(false);
-        }
+        _stage->GetNode().SetActive(false);
+        _stageCount->GetNode().SetActive(false);
+        _cooking->SetActive(true);
+        EffectView::Replay(*_startMyBurger);
+        co_await engine::Seconds(INTRO_SHOW);
+        _startMyBurger->SetActive(false);
     }
     SetTutoHand();
     mIsNowPlaying = true;
@@ -234,38 +263,32 @@ engine::Sequence Scene_Play::Play_Start_Sequence() {
 // Time bar ---------------------------------------------------------------------
 
 void Scene_Play::SetTimerFill(float fill) {
-    if (engine::Sprite* timer = _timer.Get()) timer->fillAmount = fill;
+    _timer->fillAmount = fill;
 }
 
 bool Scene_Play::IsCautionRunning() const {
-    const engine::Sprite* timer = _timer.Get();
-    const auto* timerTween = timer ? timer->GetNode().GetComponent<engine::TweenColor>() : nullptr;
-    const engine::TweenColor* bar = _bar.Get();
-    return (timerTween && timerTween->IsPlaying()) && (bar && bar->IsPlaying());
+    return CautionTweenOf(*_timer)->IsPlaying() && _bar->IsPlaying();
 }
 
 void Scene_Play::SetCaution(bool on) {
-    engine::Sprite* timer = _timer.Get();
-    auto* timerTween = timer ? timer->GetNode().GetComponent<engine::TweenColor>() : nullptr;
-    engine::TweenColor* bar = _bar.Get();
+    engine::TweenColor& timerTween = *CautionTweenOf(*_timer);
+    engine::TweenColor& bar = *_bar;
     mCautionOn = on;
     if (on) {
-        if (timerTween) timerTween->PlayForward();
-        if (bar) {
-            bar->duration = CAUTION_SECONDS;
-            bar->from = kWhite;
-            bar->to = _barCautionColor;
-            bar->style = engine::Tweener::Style::PingPong;
-            bar->Restart();
-        }
+        timerTween.PlayForward();
+        bar.duration = CAUTION_SECONDS;
+        bar.from = kWhite;
+        bar.to = _barCautionColor;
+        bar.style = engine::Tweener::Style::PingPong;
+        bar.Restart();
         return;
     }
-    if (timerTween) {
-        timerTween->SetEnabled(false);
-        timer->color = timerTween->from;
-    }
-    if (bar) bar->SetEnabled(false);
-    if (engine::Sprite* picture = PictureOf(bar)) picture->color = kWhite;
+    timerTween.SetEnabled(false);
+    _timer->color = timerTween.from;
+    // A miss flash running on the bar plays out and leaves it white itself.
+    if (mMissFlashes > 0) return;
+    bar.SetEnabled(false);
+    PictureOf(bar)->color = kWhite;
 }
 
 void Scene_Play::Update(float dt) {
@@ -276,16 +299,14 @@ void Scene_Play::Update(float dt) {
     SetTimerFill(f);
     if (f <= 0.0f) {
         mIsNowPlaying = false;
-        if (engine::Node* timeout = _timeout.Get()) EffectView::Replay(*timeout);
-        PlaySound(EFFECT_ID::BOOM);
+        EffectView::Replay(*_timeout);
+        PlayEffect(EFFECT_ID::BOOM);
         Play_GameOver();
         return;
     }
     if (f <= CAUTION_FRACTION) {
         if (!IsCautionRunning()) SetCaution(true);
     } else if (mCautionOn) {
-        // Only the caution look is switched off here: a miss flash on the
-        // bar runs out on its own.
         SetCaution(false);
     }
 }
@@ -297,20 +318,18 @@ void Scene_Play::OnClick_Tile(UI_Tile& tile) {
     if (!mIsNowPlaying || mMatchPending || !mModel) return;
     if (mModel->IsMatchTile(tile.index)) {
         mMatchPending = true;
-        PlaySound(EFFECT_ID::MATCH_TILE);
-        if (engine::TweenPosition* hand = _tutoHand.Get()) hand->GetNode().SetActive(false);
-        if (engine::Node* touch = _touchEffect.Get()) {
-            touch->SetWorldPosition(tile.GetNode().WorldPosition());
-            EffectView::Replay(*touch);
-        }
+        PlayEffect(EFFECT_ID::MATCH_TILE);
+        _tutoHand->GetNode().SetActive(false);
+        _touchEffect->SetWorldPosition(tile.GetNode().WorldPosition());
+        EffectView::Replay(*_touchEffect);
         StartSequence(Play_TileMatch());
         return;
     }
     StopSequence("SetHpBarMinus");
     StartSequence("SetHpBarMinus", SetHpBarMinus(Tables().GetMissMinusTime(playScore())));
-    if (CommonCamera* camera = CommonCamera::instance()) camera->Shake(MISS_SHAKE_TIME, MISS_SHAKE_POWER);
+    CommonCamera::Required().Shake(MISS_SHAKE_TIME, MISS_SHAKE_POWER);
     StartSequence(PlayMissEffect());
-    PlaySound(EFFECT_ID::BOOM);
+    PlayEffect(EFFECT_ID::BOOM);
     mModel->tiles()[static_cast<std::size_t>(tile.index)].SetState(TileState::Failed);
     SyncTiles();
     failedTileIndex = tile.index;
@@ -323,51 +342,45 @@ engine::Sequence Scene_Play::Play_TileMatch() {
     if (!mIsNowPlaying) co_return;
     const int cur = mModel->nowMatchIndex();
     const BurgerInfo layer = mModel->burger()[static_cast<std::size_t>(cur)];
+    UserData& user = UserData::Required();
     // The layer's first unlock and, on the last layer, the burger's pay: one write.
     std::optional<engine::PrefsBatch> write(std::in_place, GetWorld().GetServices().GetPrefs());
-    if (UserData* user = UserData::instance()) user->Unlock_FoodBook(layer.type, layer.index);
+    user.Unlock_FoodBook(layer.type, layer.index);
     mNowTime = std::min(mNowTime + Tables().GetMatchPlusTime(playScore()), mMaxTime());
     mModel->tiles()[static_cast<std::size_t>(mModel->matchTileIndex())].SetState(TileState::Used);
     mModel->matchTile().SetState(TileState::Used);
     SyncTiles();
-    if (BurgerStack* now = _nowStack.Get()) now->StackUp(burger(), cur);
-    if (BurgerStack* complete = _completeStack.Get()) complete->StackUp(burger(), cur);
+    _nowStack->StackUp(burger(), cur);
+    _completeStack->StackUp(burger(), cur);
     if (cur < mModel->burgerLength() - 1) {
         Play_Next();
         co_return;
     }
 
-    PlaySound(EFFECT_ID::OK);
+    PlayEffect(EFFECT_ID::OK);
     mIsNowPlaying = false;
     SetCaution(false);
     engine::TweenPosition* banner = _ok.Get();
     if (Game().mode == PlayMode::Play) {
         const int coins = Tables().GetCoin_Stage(playScore());
-        if (UserData* user = UserData::instance()) user->AddCoin(coins);
+        user.AddCoin(coins);
         banner = _getCoin.Get();
-        if (banner && !banner->GetNode().Children().empty()) {
-            if (auto* label = banner->GetNode().Children().front()->GetComponent<engine::Label>())
-                label->SetText("coin [FFE13F]" + std::to_string(coins));
-        }
+        CoinLabelOf(*banner)->SetText("coin [FFE13F]" + std::to_string(coins));
     }
     write.reset();
-    if (banner) EffectView::Replay(banner->GetNode());
+    EffectView::Replay(banner->GetNode());
     co_await engine::Seconds(BANNER_SECONDS);
-    if (banner) banner->GetNode().SetActive(false);
+    banner->GetNode().SetActive(false);
     Play_MakeThisScore_Complete();
 }
 
 void Scene_Play::Play_Next() {
     mModel->AdvanceOrder();
-    if (BurgerStack* complete = _completeStack.Get()) complete->MoveBurgerView(burger());
-    if (BurgerStack* now = _nowStack.Get()) now->MoveBurgerView(burger());
+    _completeStack->MoveBurgerView(burger());
+    _nowStack->MoveBurgerView(burger());
     if (const std::optional<int> refreshed = mModel->Set_TaleTile()) {
-        engine::Node* effect = _tileEffect.Get();
-        UI_Tile* tile = _tiles[static_cast<std::size_t>(*refreshed)].Get();
-        if (effect && tile) {
-            effect->position = tile->GetNode().position;
-            EffectView::Replay(*effect);
-        }
+        _tileEffect->position = _tiles[static_cast<std::size_t>(*refreshed)]->GetNode().position;
+        EffectView::Replay(*_tileEffect);
     }
     mModel->ReadyFailedTiles();
     SyncTiles();
@@ -375,66 +388,55 @@ void Scene_Play::Play_Next() {
 }
 
 engine::Sequence Scene_Play::SetHpBarMinus(float minus) {
-    engine::Sprite* missBar = _missBar.Get();
+    engine::Sprite& missBar = *_missBar;
     const float start = TimeFraction();
-    if (missBar) {
-        missBar->fillAmount = start;
-        missBar->GetNode().SetActive(true);
-    }
+    missBar.fillAmount = start;
+    missBar.GetNode().SetActive(true);
     mNowTime -= minus;
     float progress = 0.0f;
     while (progress <= 1.0f) {
         progress += mFrameSeconds * MISS_BAR_SPEED;
-        const float now = _timer ? _timer->fillAmount : 0.0f;
-        if (missBar) missBar->fillAmount = start + (now - start) * std::clamp(progress, 0.0f, 1.0f);
+        missBar.fillAmount = start + (_timer->fillAmount - start) * std::clamp(progress, 0.0f, 1.0f);
         co_await engine::EndOfFrame();
     }
-    if (missBar) missBar->GetNode().SetActive(false);
+    missBar.GetNode().SetActive(false);
     co_await engine::NextFrame();
 }
 
 engine::Sequence Scene_Play::PlayMissEffect() {
-    engine::Node* effect = _missEffect.Get();
-    engine::TweenColor* bar = _bar.Get();
-    if (effect) {
-        EffectView::SetDuration(*effect, MISS_FLASH_IN);
-        EffectView::Replay(*effect);
-    }
-    if (bar) {
-        bar->style = engine::Tweener::Style::Once;
-        bar->from = kWhite;
-        bar->to = _barMissColor;
-        bar->duration = MISS_FLASH_IN;
-        bar->Restart();
-    }
-    co_await engine::Seconds(0.2f);
-    if (effect) {
-        EffectView::SetDuration(*effect, MISS_FLASH_OUT);
-        EffectView::Reverse(*effect);
-    }
-    if (bar) {
-        bar->duration = MISS_FLASH_OUT;
-        bar->PlayReverse();
-    }
+    // Counted while it runs, also when the sequence is stopped half way.
+    const MissFlashCount counted(mMissFlashes);
+    engine::Node& effect = *_missEffect;
+    engine::TweenColor& bar = *_bar;
+    EffectView::SetDuration(effect, MISS_FLASH_IN);
+    EffectView::Replay(effect);
+    bar.style = engine::Tweener::Style::Once;
+    bar.from = kWhite;
+    bar.to = _barMissColor;
+    bar.duration = MISS_FLASH_IN;
+    bar.Restart();
+    co_await engine::Seconds(MISS_FLASH_HOLD);
+    EffectView::SetDuration(effect, MISS_FLASH_OUT);
+    EffectView::Reverse(effect);
+    bar.duration = MISS_FLASH_OUT;
+    bar.PlayReverse();
     co_await engine::Seconds(MISS_FLASH_OUT);
-    if (effect) effect->SetActive(false);
-    if (bar) bar->SetEnabled(false);
-    if (engine::Sprite* picture = PictureOf(bar)) picture->color = kWhite;
+    effect.SetActive(false);
+    bar.SetEnabled(false);
+    PictureOf(bar)->color = kWhite;
 }
 
 void Scene_Play::SetTutoHand() {
     if (playScore() > 1 || !mModel) return;
-    engine::TweenPosition* hand = _tutoHand.Get();
-    if (!hand) return;
+    engine::TweenPosition& hand = *_tutoHand;
     for (const engine::Ref<UI_Tile>& ref : _tiles) {
-        UI_Tile* tile = ref.Get();
-        if (!tile) continue;
-        if (!mModel->IsMatchTile(tile->index) || !(tile->PictureColor() == kWhite)) continue;
-        const engine::Vec3 at = tile->GetNode().position;
-        hand->from = {at.x, at.y - TUTO_HAND_DROP, 0.0f};
-        hand->to = {at.x, at.y - TUTO_HAND_RISE, 0.0f};
-        hand->GetNode().SetActive(true);
-        hand->Restart();
+        const UI_Tile& tile = *ref;
+        if (!mModel->IsMatchTile(tile.index) || !(tile.PictureColor() == kWhite)) continue;
+        const engine::Vec3 at = tile.GetNode().position;
+        hand.from = {at.x, at.y - TUTO_HAND_DROP, 0.0f};
+        hand.to = {at.x, at.y - TUTO_HAND_RISE, 0.0f};
+        hand.GetNode().SetActive(true);
+        hand.Restart();
         return;
     }
 }
@@ -446,13 +448,13 @@ void Scene_Play::Play_MakeThisScore_Complete() {
     const auto order = burger();
     gm.burger.assign(order.begin(), order.end());
     gm.burgerLength = burgerLength();
-    const UserData* user = UserData::instance();
-    if (gm.mode == PlayMode::Play && user && user->isMakeCompleteSkip()) {
+    UserData& user = UserData::Required();
+    if (gm.mode == PlayMode::Play && user.isMakeCompleteSkip()) {
         Scene_MakeComplete_Callback();
         return;
     }
     if (ShowcaseView* showcase = GetWorld().FindFirst<ShowcaseView>()) {
-        showcase->Play(playScore(), burgerLength(), order, user ? user->nowCharacter() : 0,
+        showcase->Play(playScore(), burgerLength(), order, user.nowCharacter(),
                        Callback::Of<&Scene_Play::Scene_MakeComplete_Callback>(this));
         return;
     }
@@ -488,41 +490,30 @@ void Scene_Play::Play_GameOver() {
 engine::Sequence Scene_Play::Play_GameOver_Sequence() {
     co_await engine::EndOfFrame();
     if (mIsGameCleared) {
-        if (engine::Node* clear = _gameClear.Get()) {
-            engine::Node* first = clear->Children().empty() ? nullptr : clear->Children().front().get();
-            EffectView::Replay(*clear);
-            if (first) first->SetActive(false);
-            co_await engine::Seconds(kGameClearChildWait);
-            if (first) first->SetActive(true);
-        }
+        engine::Node& clear = *_gameClear;
+        engine::Node* first = clear.Children().empty() ? nullptr : clear.Children().front().get();
+        EffectView::Replay(clear);
+        if (first) first->SetActive(false);
+        co_await engine::Seconds(GAME_CLEAR_CHILD_WAIT);
+        if (first) first->SetActive(true);
         co_return;
     }
-    co_await engine::Seconds(kEndingWait);
-    if (CommonCamera* camera = CommonCamera::instance()) camera->Shake(END_SHAKE_TIME, END_SHAKE_POWER);
-    co_await engine::Seconds(kEndingAfterShake);
+    co_await engine::Seconds(ENDING_WAIT);
+    CommonCamera::Required().Shake(END_SHAKE_TIME, END_SHAKE_POWER);
+    co_await engine::Seconds(ENDING_AFTER_SHAKE);
     OfferContinue();
 }
 
 engine::Sequence Scene_Play::MakeMyBurger_GameOver_Sequence() {
     co_await engine::EndOfFrame();
-    co_await engine::Seconds(kEndingWait);
-    if (CommonCamera* camera = CommonCamera::instance()) camera->Shake(END_SHAKE_TIME, END_SHAKE_POWER);
-    co_await engine::Seconds(kEndingAfterShake);
+    co_await engine::Seconds(ENDING_WAIT);
+    CommonCamera::Required().Shake(END_SHAKE_TIME, END_SHAKE_POWER);
+    co_await engine::Seconds(ENDING_AFTER_SHAKE);
     OfferContinue();
 }
 
 void Scene_Play::OfferContinue() {
-    engine::Node* holder = _uiContinue.Get();
-    if (holder) {
-        for (const std::unique_ptr<engine::Component>& component : holder->Components()) {
-            if (auto* panel = dynamic_cast<ContinueView*>(component.get())) {
-                panel->Continue(ContinueCallback::Of<&Scene_Play::Continue_Callback>(this));
-                return;
-            }
-        }
-    }
-    // No continue panel in this build: the continue is declined.
-    Continue_Callback(false);
+    ContinueOf(*_uiContinue)->Continue(ContinueCallback::Of<&Scene_Play::Continue_Callback>(this));
 }
 
 void Scene_Play::OnGameClear() {
@@ -530,8 +521,8 @@ void Scene_Play::OnGameClear() {
 }
 
 engine::Sequence Scene_Play::GameClearResult() {
-    if (engine::Node* closing = _999.Get()) closing->SetActive(true);
-    co_await engine::Seconds(kClosingWait);
+    _999->SetActive(true);
+    co_await engine::Seconds(CLOSING_WAIT);
     // Every burger of the game is done: the game over screen scores
     // playScore - 1, and this game has finished all maxScore of them.
     SetPlayScore(HardData::maxScore + 1);
@@ -546,8 +537,8 @@ void Scene_Play::Continue_Callback(bool isContinue) {
 engine::Sequence Scene_Play::Continue_Sequence() {
     co_await engine::EndOfFrame();
     if (!mIsUsingContinue) {
-        if (engine::Node* closing = _999.Get()) closing->SetActive(true);
-        co_await engine::Seconds(kClosingWait);
+        _999->SetActive(true);
+        co_await engine::Seconds(CLOSING_WAIT);
         const PlayMode mode = Game().mode;
         if (mode == PlayMode::Play) {
             LoadGameOverMenu();
@@ -558,11 +549,11 @@ engine::Sequence Scene_Play::Continue_Sequence() {
         co_return;
     }
     mIsUsingContinue = false;
-    if (engine::Node* timeout = _timeout.Get()) timeout->SetActive(false);
+    _timeout->SetActive(false);
     mNowTime = mMaxTime();
     SetTimerFill(1.0f);
-    if (engine::Node* restart = _uiRestart.Get()) restart->SetActive(true);
-    co_await engine::Until{[this] { return mClicked_Restart; }, kContinuePoll};
+    _uiRestart->SetActive(true);
+    co_await engine::Until{[this] { return mClicked_Restart; }, CONTINUE_POLL};
     mClicked_Restart = false;
     if (failedTileIndex >= 0) {
         // Only a tile that is still failed takes presses again; one used
@@ -575,15 +566,15 @@ engine::Sequence Scene_Play::Continue_Sequence() {
 }
 
 void Scene_Play::OnClick_Restart() {
-    PlaySound(EFFECT_ID::BUTTON_CLICK);
-    if (engine::Node* restart = _uiRestart.Get()) restart->SetActive(false);
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
+    _uiRestart->SetActive(false);
     mClicked_Restart = true;
 }
 
 void Scene_Play::OnClick_Pause() {
     if (!mIsNowPlaying) return;
-    PlaySound(EFFECT_ID::BUTTON_CLICK);
-    if (UI_Pause* pause = _uiPause.Get()) pause->Show();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
+    _uiPause->Show();
 }
 
 void Scene_Play::LoadGameOverMenu() {
@@ -591,11 +582,10 @@ void Scene_Play::LoadGameOverMenu() {
 }
 
 void Scene_Play::LoadMenuOrLobby(SceneName name) {
-    SceneManager* flow = SceneManager::instance();
-    if (!flow) return;
+    SceneManager& flow = SceneManager::Required();
     // A screen the game does not have would leave the player on a dead
     // board: go home instead.
-    flow->LoadMenu(flow->SceneOf(name).empty() ? SceneName::Main : name);
+    flow.LoadMenu(flow.SceneOf(name).empty() ? SceneName::Main : name);
 }
 
 }  // namespace bunstack

@@ -3,6 +3,7 @@
 #include "core/burger_info.hpp"
 #include "core/scene_name.hpp"
 #include "core/singleton.hpp"
+#include "core/wiring.hpp"
 #include "engine/component.hpp"
 #include "engine/math.hpp"
 #include "engine/ref.hpp"
@@ -40,11 +41,12 @@ class UI_Tile;
 //   last one: the clear hands GM.playScore = maxScore + 1 to the game over
 //   screen (which scores playScore - 1, so 999), a time-out keeps it at
 //   maxScore and goes to the continue offer like any other (998).
-class Scene_Play : public engine::Component, public Singleton<Scene_Play> {
+class Scene_Play : public engine::Component, public Singleton<Scene_Play>, public Wired {
 public:
     static constexpr float CAUTION_FRACTION = 0.33f;
     static constexpr float CAUTION_SECONDS = 0.25f;
     static constexpr float MISS_FLASH_IN = 0.15f;
+    static constexpr float MISS_FLASH_HOLD = 0.2f;  // from the flash's start to its way back
     static constexpr float MISS_FLASH_OUT = 0.4f;
     static constexpr float MISS_BAR_SPEED = 1.25f;
     static constexpr float BANNER_SECONDS = 1.5f;
@@ -54,6 +56,19 @@ public:
     static constexpr float END_SHAKE_POWER = 10.0f;
     static constexpr float TUTO_HAND_DROP = 44.0f;
     static constexpr float TUTO_HAND_RISE = 22.0f;
+    // The intro of a burger: a wait, then the burger number (or the custom
+    // burger's banner) for INTRO_SHOW before presses count.
+    static constexpr float INTRO_WAIT = 0.5f;
+    static constexpr float INTRO_SHOW = 1.0f;
+    // Time-out: a wait, the shake, then the continue offer.
+    static constexpr float ENDING_WAIT = 0.25f;
+    static constexpr float ENDING_AFTER_SHAKE = 0.5f;
+    // The closing overlay before the next screen opens.
+    static constexpr float CLOSING_WAIT = 1.0f;
+    // The game-clear banner holds back its message this long.
+    static constexpr float GAME_CLEAR_CHILD_WAIT = 2.0f;
+    // After a paid continue, how often the wait looks for the resume press.
+    static constexpr float CONTINUE_POLL = 0.1f;
 
     // Scene content, wired by BuildScene.
     std::vector<engine::Ref<UI_Tile>> _tiles;
@@ -90,6 +105,7 @@ public:
 
     // Builds the play scene's layout and wires this controller.
     static void BuildScene(engine::Scene& scene);
+    void CheckWiring() const override;
 
     Scene_Play();
     ~Scene_Play() override;
@@ -144,6 +160,7 @@ private:
     engine::Sequence Continue_Sequence();
 
     void SyncTiles(bool force = false);
+    // Off takes the caution look away; a running miss flash keeps the bar.
     void SetCaution(bool on);
     bool IsCautionRunning() const;
     void SetTimerFill(float fill);
@@ -160,6 +177,7 @@ private:
     bool mMatchPending = false;
     bool mIsGameCleared = false;
     bool mCautionOn = false;
+    int mMissFlashes = 0;  // PlayMissEffect sequences running; they may overlap
     float mFrameSeconds = 0.0f;
 };
 

@@ -9,17 +9,25 @@
 #include "engine/world.hpp"
 #include "menus/ui_popup.hpp"
 #include "services/ads_manager.hpp"
-#include "sound/sound_manager.hpp"
+#include "sound/play_effect.hpp"
 
 #include <utility>
 
 namespace bunstack {
 
+void UI_Continue::Awake() {
+    RequireWiring(*this);
+}
+
+void UI_Continue::CheckWiring() const {
+    WiringCheck(*this).Need(BUNSTACK_WIRED(_timer)).Need(BUNSTACK_WIRED(_closeButton)).Done();
+}
+
 void UI_Continue::Continue(ContinueCallback callback) {
     mIsContinuePrograss = true;
     mRemainTime = mMaxContinueTime;
     mCallback = std::move(callback);
-    if (engine::TweenScale* close = _closeButton.Get()) close->GetNode().SetActive(false);
+    _closeButton->GetNode().SetActive(false);
     GetNode().SetActive(true);
     StopAllSequences();
     StartSequence(UPDATE_TIMER, Update_Timer_Sequence());
@@ -35,7 +43,7 @@ engine::Sequence UI_Continue::Update_Timer_Sequence() {
         co_await engine::EndOfFrame{};
         const float left = mRemainTime / mMaxContinueTime;
         const float fill = left > 0.0f ? left : 0.0f;
-        if (engine::Sprite* timer = _timer.Get()) timer->fillAmount = fill;
+        _timer->fillAmount = fill;
         if (fill == 0.0f) {
             mIsContinuePrograss = false;
             Answer(false);
@@ -46,31 +54,25 @@ engine::Sequence UI_Continue::Update_Timer_Sequence() {
 
 engine::Sequence UI_Continue::EnableCloseButton() {
     co_await engine::Seconds(CLOSE_BUTTON_DELAY);
-    if (engine::TweenScale* close = _closeButton.Get()) {
-        close->GetNode().SetActive(true);
-        close->Restart();
-    }
+    _closeButton->GetNode().SetActive(true);
+    _closeButton->Restart();
 }
 
 void UI_Continue::OnClick_Ads() {
     if (!mCallback) return;  // already answered: a late press is not a second offer
-    if (SoundManager* sound = SoundManager::instance()) sound->Play(EFFECT_ID::BUTTON_CLICK);
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     mIsContinuePrograss = false;
     AdsManager* ads = AdsManager::instance();
     const AdsManager::VideoAdsResult result =
         ads ? ads->PlayVideoAd(Callback::Of<&UI_Continue::AdsResultTrueCallback>(this))
             : AdsManager::VideoAdsResult::Fail_NoMovie;
     if (result == AdsManager::VideoAdsResult::Success) return;
-    if (UI_Popup* popup = UI_Popup::instance()) {
-        popup->Open(GetWorld().GetServices().GetLocalization().Get(text_keys::kCommentNoAds),
-                    Callback::Of<&UI_Continue::AdsFalsePopupClose>(this));
-    } else {
-        AdsFalsePopupClose();  // nothing to read: go straight back to the count-down
-    }
+    UI_Popup::Required().Open(GetWorld().GetServices().GetLocalization().Get(text_keys::kCommentNoAds),
+                              Callback::Of<&UI_Continue::AdsFalsePopupClose>(this));
 }
 
 void UI_Continue::AdsFalsePopupClose() {
-    if (UI_Popup* popup = UI_Popup::instance()) popup->OnClose();
+    UI_Popup::Required().OnClose();
     if (mCallback) mIsContinuePrograss = true;
 }
 

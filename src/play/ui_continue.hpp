@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/callbacks.hpp"
+#include "core/wiring.hpp"
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
 #include "engine/sequence.hpp"
@@ -17,7 +18,7 @@ namespace bunstack {
 // It answers once per opening: true when a video paid out, false when the
 // player declined or the count-down ran out. The component sits on the
 // panel's node; hiding the node ends its sequences.
-class UI_Continue : public engine::Component, public ContinueView {
+class UI_Continue : public engine::Component, public ContinueView, public Wired {
 public:
     static constexpr float mMaxContinueTime = 8.0f;
     // The decline button stays hidden this long, so the offer is seen.
@@ -38,7 +39,10 @@ public:
     bool IsContinueProgress() const { return mIsContinuePrograss; }
     float RemainTime() const { return mRemainTime; }
 
+    void CheckWiring() const override;
+
 protected:
+    void Awake() override;
     void Update(float dt) override;
 
 private:

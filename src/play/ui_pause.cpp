@@ -5,7 +5,7 @@
 #include "flow/backkey_manager.hpp"
 #include "flow/gm.hpp"
 #include "flow/scene_manager.hpp"
-#include "sound/sound_manager.hpp"
+#include "sound/play_effect.hpp"
 
 #include <string>
 
@@ -16,11 +16,15 @@ namespace {
 // Below this the first burger is still being built: nothing to score.
 constexpr int kFirstScoredPlayScore = 2;
 
-void PlayClick() {
-    if (SoundManager* sound = SoundManager::instance()) sound->Play(EFFECT_ID::BUTTON_CLICK);
+}  // namespace
+
+void UI_Pause::Awake() {
+    RequireWiring(*this);
 }
 
-}  // namespace
+void UI_Pause::CheckWiring() const {
+    WiringCheck(*this).Need(BUNSTACK_WIRED(_score)).Done();
+}
 
 void UI_Pause::Show() {
     if (mShown) return;
@@ -45,22 +49,19 @@ bool UI_Pause::IsShown() const {
 }
 
 void UI_Pause::RefreshView() {
-    const GM* game = GM::instance();
-    if (engine::Label* score = _score.Get()) score->SetText(std::to_string(game ? game->playScore : 0));
+    _score->SetText(std::to_string(GM::Required().playScore));
 }
 
 void UI_Pause::OnClick_Restart() {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     Hide();
 }
 
 void UI_Pause::OnClick_Main() {
-    PlayClick();
-    SceneManager* flow = SceneManager::instance();
-    if (!flow) return;
-    const GM* game = GM::instance();
-    const bool scored = game && game->mode == PlayMode::Play && game->playScore >= kFirstScoredPlayScore;
-    flow->LoadMenu(scored ? SceneName::GameOver : SceneName::Main);
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
+    const GM& game = GM::Required();
+    const bool scored = game.mode == PlayMode::Play && game.playScore >= kFirstScoredPlayScore;
+    SceneManager::Required().LoadMenu(scored ? SceneName::GameOver : SceneName::Main);
 }
 
 void UI_Pause::OnDisable() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/callbacks.hpp"
+#include "core/wiring.hpp"
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
 
@@ -13,7 +14,7 @@ namespace bunstack {
 // The pause: stops the play while shown, shows the score, and resumes or
 // leaves. The component sits on the panel's node. The play it stops is
 // reached through setPlaying, so the panel works under any parent.
-class UI_Pause : public engine::Component {
+class UI_Pause : public engine::Component, public Wired {
 public:
     // Scene content, wired by the layout.
     engine::Ref<engine::Label> _score;
@@ -29,7 +30,10 @@ public:
     void OnClick_Restart();
     void OnClick_Main();
 
+    void CheckWiring() const override;
+
 protected:
+    void Awake() override;
     // A panel taken down with its scene leaves no back-key handler behind.
     void OnDisable() override;
 

@@ -11,6 +11,7 @@
 namespace bunstack {
 
 void UI_Tile::Awake() {
+    RequireWiring(*this);
     if (engine::Button* button = _button.Get()) {
         button->onPress.Add([self = engine::Ref<UI_Tile>(this)](bool down) {
             if (UI_Tile* tile = self.Get()) tile->OnPress(down);
@@ -18,9 +19,13 @@ void UI_Tile::Awake() {
     }
 }
 
+void UI_Tile::CheckWiring() const {
+    WiringCheck(*this).Need(BUNSTACK_WIRED(_sprite)).Need(BUNSTACK_WIRED(_frame)).Done();
+}
+
 void UI_Tile::OnPress(bool isPressed) {
     if (!isPressed || !IsPressable()) return;
-    if (Scene_Play* play = Scene_Play::instance()) play->OnClick_Tile(*this);
+    Scene_Play::Required().OnClick_Tile(*this);
 }
 
 bool UI_Tile::IsPressable() const {
@@ -29,8 +34,7 @@ bool UI_Tile::IsPressable() const {
 }
 
 engine::Color UI_Tile::PictureColor() const {
-    const engine::Sprite* sprite = _sprite.Get();
-    return sprite ? sprite->color : READY_COLOR;
+    return _sprite->color;
 }
 
 void UI_Tile::Apply(const Tile& tile, engine::Color matchColor, engine::Color failColor) {
@@ -43,12 +47,10 @@ void UI_Tile::ApplyAgain(const Tile& tile, engine::Color matchColor, engine::Col
     engine::Color tint = READY_COLOR;
     if (tile.State() == TileState::Used) tint = matchColor;
     if (tile.State() == TileState::Failed) tint = failColor;
-    if (engine::Sprite* sprite = _sprite.Get()) {
-        sprite->SetSprite(std::string(TILE_ATLAS), tile.PictureName());
-        sprite->MakePixelPerfect(pictureScale);
-        sprite->color = tint;
-    }
-    if (engine::Sprite* frame = _frame.Get()) frame->color = tint;
+    _sprite->SetSprite(std::string(TILE_ATLAS), tile.PictureName());
+    _sprite->MakePixelPerfect(pictureScale);
+    _sprite->color = tint;
+    _frame->color = tint;
     if (engine::Button* button = _button.Get()) {
         button->SetColor(engine::Button::State::Normal, READY_COLOR);
         button->SetIsEnabled(tile.IsReady());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/wiring.hpp"
 #include "engine/component.hpp"
 #include "engine/math.hpp"
 #include "engine/ref.hpp"
@@ -19,11 +20,12 @@ class Tile;
 // The view of one board tile (or of the large tile showing the next layer):
 // the ingredient picture, the frame that takes the press, and the button.
 // It shows a Tile of the play model; the model decides, the view follows.
-class UI_Tile : public engine::Component {
+class UI_Tile : public engine::Component, public Wired {
 public:
     static constexpr engine::Color READY_COLOR{};
 
-    // Scene content.
+    // Scene content. The large tile showing the next layer takes no press
+    // and has no button.
     engine::Ref<engine::Sprite> _sprite;
     engine::Ref<engine::Sprite> _frame;
     engine::Ref<engine::Button> _button;
@@ -43,6 +45,8 @@ public:
     // The finger went down on the tile: an enabled tile asks the play
     // controller to judge it.
     void OnPress(bool isPressed);
+
+    void CheckWiring() const override;
 
 protected:
     void Awake() override;

@@ -6,7 +6,7 @@ namespace bunstack {
 
 void Bg_Button::OnPress(bool down) {
     if (!down) return;
-    if (Scene_MakeComplete* showcase = Scene_MakeComplete::instance()) showcase->OnClick_BgButton();
+    Scene_MakeComplete::Required().OnClick_BgButton();
 }
 
 }  // namespace bunstack

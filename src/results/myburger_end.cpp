@@ -3,17 +3,17 @@
 #include "engine/node.hpp"
 #include "flow/backkey_manager.hpp"
 #include "flow/scene_manager.hpp"
-#include "sound/sound_manager.hpp"
+#include "sound/play_effect.hpp"
 
 namespace bunstack {
 
-namespace {
-
-void PlayClick() {
-    if (SoundManager* sound = SoundManager::instance()) sound->Play(EFFECT_ID::BUTTON_CLICK);
+void Myburger_End::Awake() {
+    RequireWiring(*this);
 }
 
-}  // namespace
+void Myburger_End::CheckWiring() const {
+    WiringCheck(*this).Need(BUNSTACK_WIRED(_uiRegister)).Done();
+}
 
 void Myburger_End::OnEnable() {
     if (BackkeyManager* back = BackkeyManager::instance())
@@ -26,13 +26,13 @@ void Myburger_End::OnDisable() {
 }
 
 void Myburger_End::OnClick_Home() {
-    PlayClick();
-    if (SceneManager* flow = SceneManager::instance()) flow->LoadMenu(SceneName::Main);
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
+    SceneManager::Required().LoadMenu(SceneName::Main);
 }
 
 void Myburger_End::OnClick_Register() {
-    PlayClick();
-    if (engine::Node* panel = _uiRegister.Get()) panel->SetActive(true);
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
+    _uiRegister->SetActive(true);
 }
 
 }  // namespace bunstack

@@ -2,7 +2,7 @@
 
 #include "flow/backkey_manager.hpp"
 #include "flow/scene_manager.hpp"
-#include "sound/sound_manager.hpp"
+#include "sound/play_effect.hpp"
 
 namespace bunstack {
 
@@ -17,8 +17,8 @@ void Replay_End::OnDisable() {
 }
 
 void Replay_End::OnClick_Back() {
-    if (SoundManager* sound = SoundManager::instance()) sound->Play(EFFECT_ID::BUTTON_CLICK);
-    if (SceneManager* flow = SceneManager::instance()) flow->UnloadScene(SceneName::MakeComplete);
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
+    SceneManager::Required().UnloadScene(SceneName::MakeComplete);
 }
 
 }  // namespace bunstack

@@ -20,7 +20,7 @@
 #include "services/game_center.hpp"
 #include "services/main_ads_helper.hpp"
 #include "services/rate_manager.hpp"
-#include "sound/sound_manager.hpp"
+#include "sound/play_effect.hpp"
 
 #include <optional>
 #include <string>
@@ -29,32 +29,49 @@ namespace bunstack {
 
 namespace {
 
-void PlayClick() {
-    if (SoundManager* sound = SoundManager::instance()) sound->Play(EFFECT_ID::BUTTON_CLICK);
+FrameColor_Label* BlinkOf(const engine::Label& label) {
+    return label.GetNode().GetComponent<FrameColor_Label>();
 }
 
-void SetShown(const engine::Ref<engine::Node>& node, bool shown) {
-    if (engine::Node* target = node.Get()) target->SetActive(shown);
-}
-
-void SetBlinking(const engine::Ref<engine::Label>& label, bool on) {
-    if (engine::Label* widget = label.Get())
-        if (auto* blink = widget->GetNode().GetComponent<FrameColor_Label>()) blink->SetEnabled(on);
+engine::Label* TotalOf(const engine::Node& bar) {
+    return bar.Children().empty() ? nullptr : bar.Children().front()->GetComponent<engine::Label>();
 }
 
 void OpenMenu(SceneName name) {
-    if (SceneManager* flow = SceneManager::instance()) flow->LoadMenu(name);
+    SceneManager::Required().LoadMenu(name);
 }
 
 void ClosePopup() {
-    if (UI_Popup* popup = UI_Popup::instance()) popup->OnClose();
+    UI_Popup::Required().OnClose();
 }
 
 }  // namespace
 
 void Scene_GameOver::Awake() {
     BootGuard::Check(*this);
+    RequireWiring(*this);
     RegisterOrDestroy(*this);
+}
+
+void Scene_GameOver::CheckWiring() const {
+    WiringCheck(*this)
+        .Need(BUNSTACK_WIRED(_character))
+        .Need(BUNSTACK_WIRED(_best))
+        .Need("_best's blink", _best && BlinkOf(*_best))
+        .Need(BUNSTACK_WIRED(_bestScore))
+        .Need("_bestScore's blink", _bestScore && BlinkOf(*_bestScore))
+        .Need(BUNSTACK_WIRED(_bestNew))
+        .Need(BUNSTACK_WIRED(_score))
+        .Need(BUNSTACK_WIRED(_getCoinBar))
+        .Need("_getCoinBar's total", _getCoinBar && TotalOf(*_getCoinBar))
+        .Need(BUNSTACK_WIRED(_getCoinAdsBar))
+        .Need("_getCoinAdsBar's total", _getCoinAdsBar && TotalOf(*_getCoinAdsBar))
+        .Need(BUNSTACK_WIRED(_getCoinRateBar))
+        .Need(BUNSTACK_WIRED(_newCharacter))
+        .Need(BUNSTACK_WIRED(_newMenu))
+        .Need(BUNSTACK_WIRED(_rateButton))
+        .Need(BUNSTACK_WIRED(_adsButton))
+        .Done();
 }
 
 void Scene_GameOver::OnEnable() {
@@ -91,23 +108,21 @@ void Scene_GameOver::Settle() {
     const bool isNew = user->Renew_BestScore(mScore);
     if (isNew) user->Register_BestBurger(mScore, gm->burger);
 
-    if (CharacterAnimationHelper* character = _character.Get()) {
-        character->_status =
-            mScore < HardData::maxScore ? CHARACTER_ANIMATION_STATUS::lose : CHARACTER_ANIMATION_STATUS::win;
-        character->SetCharacter(user->nowCharacter());
-    }
+    _character->_status =
+        mScore < HardData::maxScore ? CHARACTER_ANIMATION_STATUS::lose : CHARACTER_ANIMATION_STATUS::win;
+    _character->SetCharacter(user->nowCharacter());
 
-    if (engine::Label* best = _bestScore.Get()) best->SetText(std::to_string(user->bestScore()));
+    _bestScore->SetText(std::to_string(user->bestScore()));
     PlaceBest();
-    if (engine::Label* score = _score.Get()) score->SetText(std::to_string(mScore));
+    _score->SetText(std::to_string(mScore));
 
     const int total = tables->GetTotalCoin_GameOver(mScore);
     user->SetNowChPlayed();
     ShowCoinTotal(total);
 
-    SetShown(_bestNew, isNew);
-    SetBlinking(_best, isNew);
-    SetBlinking(_bestScore, isNew);
+    _bestNew->SetActive(isNew);
+    BlinkOf(*_best)->SetEnabled(isNew);
+    BlinkOf(*_bestScore)->SetEnabled(isNew);
     RefreshBadges();
 
     RateManager::SetRateCount(SaturatingAdd(RateManager::rateCount(), 1));
@@ -121,47 +136,39 @@ void Scene_GameOver::Settle() {
 
 // The caption and the number sit side by side, centred as a pair.
 void Scene_GameOver::PlaceBest() {
-    engine::Label* best = _best.Get();
-    engine::Label* number = _bestScore.Get();
-    if (!best || !number) return;
-    best->SizeToText();
-    number->SizeToText();
-    const float w1 = best->Size().x;
-    const float w2 = number->Size().x;
+    engine::Label& best = *_best;
+    engine::Label& number = *_bestScore;
+    best.SizeToText();
+    number.SizeToText();
+    const float w1 = best.Size().x;
+    const float w2 = number.Size().x;
     const float left = -(w1 + BEST_GAP + w2) * 0.5f;
-    best->GetNode().position.x = left;
-    best->GetNode().position.z = 0.0f;
-    number->GetNode().position.x = left + w1 + BEST_GAP;
-    number->GetNode().position.z = 0.0f;
+    best.GetNode().position.x = left;
+    best.GetNode().position.z = 0.0f;
+    number.GetNode().position.x = left + w1 + BEST_GAP;
+    number.GetNode().position.z = 0.0f;
 }
 
 void Scene_GameOver::ShowCoinTotal(int total) {
-    const GM* gm = GM::instance();
-    const bool offer = gm && gm->isDropAdsReady();
-    SetShown(_getCoinBar, !offer);
-    SetShown(_getCoinAdsBar, offer);
-    if (offer) SetShown(_adsButton, true);
-    SetShown(_getCoinRateBar, false);
-
-    engine::Node* bar = offer ? _getCoinAdsBar.Get() : _getCoinBar.Get();
-    if (!bar || bar->Children().empty()) return;
-    if (auto* label = bar->Children().front()->GetComponent<engine::Label>())
-        label->SetText(std::to_string(total));
+    const bool offer = GM::Required().isDropAdsReady();
+    _getCoinBar->SetActive(!offer);
+    _getCoinAdsBar->SetActive(offer);
+    if (offer) _adsButton->SetActive(true);
+    _getCoinRateBar->SetActive(false);
+    TotalOf(offer ? *_getCoinAdsBar : *_getCoinBar)->SetText(std::to_string(total));
 }
 
 void Scene_GameOver::RefreshBadges() {
-    UserData* user = UserData::instance();
-    if (!user) return;
-    SetShown(_newCharacter, user->coin() >= HardData::gotchaCoin());
-    SetShown(_newMenu, !user->replayBestBurger().isReplayed || user->new_FoodBook() || user->new_MyBurger());
+    UserData& user = UserData::Required();
+    _newCharacter->SetActive(user.coin() >= HardData::gotchaCoin());
+    _newMenu->SetActive(!user.replayBestBurger().isReplayed || user.new_FoodBook() || user.new_MyBurger());
 }
 
 engine::Sequence Scene_GameOver::RatePopupSequence() {
     co_await engine::Seconds(RATE_POPUP_WAIT);
-    UI_Popup* popup = UI_Popup::instance();
-    if (!popup) co_return;
-    popup->OpenWithOkButton(GetWorld().GetServices().GetLocalization().Get(text_keys::kCommentRate),
-                            Callback::Of<&Scene_GameOver::RatePopupOpenOk>(this), {});
+    UI_Popup::Required().OpenWithOkButton(
+        GetWorld().GetServices().GetLocalization().Get(text_keys::kCommentRate),
+        Callback::Of<&Scene_GameOver::RatePopupOpenOk>(this), {});
 }
 
 void Scene_GameOver::RatePopupOpenOk() {
@@ -172,39 +179,36 @@ void Scene_GameOver::RatePopupOpenOk() {
 
 engine::Sequence Scene_GameOver::RatedMessageSequence() {
     co_await engine::Seconds(RATE_POPUP_WAIT);
-    if (UI_Popup* popup = UI_Popup::instance())
-        popup->Open(GetWorld().GetServices().GetLocalization().Get(text_keys::kCommentRated), {});
+    UI_Popup::Required().Open(GetWorld().GetServices().GetLocalization().Get(text_keys::kCommentRated), {});
 }
 
 void Scene_GameOver::OnClick_Home() {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     OpenMenu(SceneName::Main);
 }
 
 void Scene_GameOver::OnClick_Play() {
-    PlayClick();
-    if (GM* gm = GM::instance()) gm->mode = PlayMode::Play;
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
+    GM::Required().mode = PlayMode::Play;
     OpenMenu(SceneName::Play);
 }
 
 void Scene_GameOver::OnClick_Character() {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     OpenMenu(SceneName::Character);
 }
 
 void Scene_GameOver::OnClick_Rate() {
-    PlayClick();
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     RateManager::Open();
-    SetShown(_rateButton, false);
+    _rateButton->SetActive(false);
 }
 
 void Scene_GameOver::OnClick_Ads() {
-    UI_Popup* popup = UI_Popup::instance();
-    if (!popup) return;
     const std::string offer =
         GetWorld().GetServices().GetLocalization().Format(text_keys::kCommentAdsPlay, HardData::getAdsCoin());
-    popup->OpenWithOkButton(offer, Callback::Of<&Scene_GameOver::Callback_Ads_Yes>(this),
-                            Callback::Of<&Scene_GameOver::Callback_Ads_No>(this));
+    UI_Popup::Required().OpenWithOkButton(offer, Callback::Of<&Scene_GameOver::Callback_Ads_Yes>(this),
+                                          Callback::Of<&Scene_GameOver::Callback_Ads_No>(this));
 }
 
 void Scene_GameOver::Callback_Ads_No() {
@@ -218,19 +222,17 @@ void Scene_GameOver::Callback_Ads_Yes() {
             : AdsManager::VideoAdsResult::Fail_NoMovie;
     if (result == AdsManager::VideoAdsResult::Success) return;  // the reward notice comes later
     ClosePopup();
-    if (UI_Popup* popup = UI_Popup::instance())
-        popup->Open(GetWorld().GetServices().GetLocalization().Get(text_keys::kCommentNoAds), {});
+    UI_Popup::Required().Open(GetWorld().GetServices().GetLocalization().Get(text_keys::kCommentNoAds), {});
 }
 
 void Scene_GameOver::AdsResultTrueCallback() {
-    SetShown(_adsButton, false);
+    _adsButton->SetActive(false);
     ClosePopup();
-    if (GM* gm = GM::instance()) gm->SetDropAdsTimer(0.0f);
+    GM::Required().SetDropAdsTimer(0.0f);
     const int reward = HardData::getAdsCoin();
-    if (UserData* user = UserData::instance()) user->AddCoin(reward);
-    if (UI_Popup* popup = UI_Popup::instance())
-        popup->Open(GetWorld().GetServices().GetLocalization().Format(text_keys::kCommentAdsReward, reward),
-                    {});
+    UserData::Required().AddCoin(reward);
+    UI_Popup::Required().Open(
+        GetWorld().GetServices().GetLocalization().Format(text_keys::kCommentAdsReward, reward), {});
 }
 
 void Scene_GameOver::SetActive(bool isActive) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/singleton.hpp"
+#include "core/wiring.hpp"
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
 #include "engine/sequence.hpp"
@@ -21,7 +22,7 @@ class CharacterAnimationHelper;
 // game services, then the rating prompt or an interstitial. Its buttons go
 // home, play again, open the roster or the store page, or trade a video for
 // coins.
-class Scene_GameOver : public engine::Component, public Singleton<Scene_GameOver> {
+class Scene_GameOver : public engine::Component, public Singleton<Scene_GameOver>, public Wired {
 public:
     static constexpr float RATE_POPUP_WAIT = 0.5f;
     static constexpr float BEST_GAP = 16.0f;
@@ -43,6 +44,7 @@ public:
 
     // The game over scene (SceneName::GameOver), laid out and wired.
     static void BuildScene(engine::Scene& scene);
+    void CheckWiring() const override;
 
     void OnClick_Home();
     void OnClick_Play();

@@ -19,7 +19,7 @@
 #include "flow/scene_manager.hpp"
 #include "menus/ui_popup.hpp"
 #include "services/game_center.hpp"
-#include "sound/sound_manager.hpp"
+#include "sound/play_effect.hpp"
 
 #include <algorithm>
 #include <string>
@@ -28,13 +28,8 @@ namespace bunstack {
 
 namespace {
 
-void PlaySound(EFFECT_ID id) {
-    if (SoundManager* sound = SoundManager::instance()) sound->Play(id);
-}
-
 PlayMode Mode() {
-    const GM* gm = GM::instance();
-    return gm ? gm->mode : PlayMode::Main;
+    return GM::Required().mode;
 }
 
 bool IsReplay(PlayMode mode) {
@@ -49,7 +44,28 @@ void ShowNode(const engine::Ref<engine::Node>& node, bool shown) {
 
 void Scene_MakeComplete::Awake() {
     BootGuard::Check(*this);
+    RequireWiring(*this);
     RegisterOrDestroy(*this);
+}
+
+void Scene_MakeComplete::CheckWiring() const {
+    const engine::Node* burger = _burger.Get();
+    WiringCheck(*this)
+        .Need(BUNSTACK_WIRED(_view))
+        .Need(BUNSTACK_WIRED(_character))
+        .Need("_character's fade", _character && _character->GetNode().GetComponent<engine::TweenAlpha>())
+        .Need(BUNSTACK_WIRED(_score))
+        .Need(BUNSTACK_WIRED(_new))
+        .Need(BUNSTACK_WIRED(_end))
+        .Need(BUNSTACK_WIRED(_myburgerEnd))
+        .Need(BUNSTACK_WIRED(_replayEnd))
+        .Need(BUNSTACK_WIRED(_burger))
+        .Need("_burger's scroll and pop", burger && burger->GetComponent<engine::TweenPosition>() &&
+                                              burger->GetComponent<engine::TweenScale>() && burger->Parent())
+        .Need(BUNSTACK_WIRED(_plate))
+        .Need(BUNSTACK_WIRED(_stack))
+        .Need(BUNSTACK_WIRED(_effect))
+        .Done();
 }
 
 void Scene_MakeComplete::Start() {
@@ -65,12 +81,11 @@ void Scene_MakeComplete::OnDisable() {
 }
 
 bool Scene_MakeComplete::IsShown() const {
-    const engine::Node* view = _view.Get();
-    return view && view->ActiveSelf();
+    return _view->ActiveSelf();
 }
 
 void Scene_MakeComplete::SetShown(bool shown) {
-    if (engine::Node* view = _view.Get()) view->SetActive(shown);
+    _view->SetActive(shown);
     if (shown == mBlocking) return;
     BackkeyManager* back = BackkeyManager::instance();
     if (!back) return;
@@ -86,46 +101,45 @@ void Scene_MakeComplete::Play(int stage, int burgerLength, std::span<const Burge
                               Callback callback) {
     StopSequence("PlaySequence");
     SetShown(true);
-    ShowNode(_myburgerEnd, false);
-    ShowNode(_replayEnd, false);
+    _myburgerEnd->SetActive(false);
+    _replayEnd->SetActive(false);
     mBurgerLength = std::clamp(burgerLength, 0, static_cast<int>(burger.size()));
     mBurger.assign(burger.begin(), burger.begin() + mBurgerLength);
     PrepareStack();
     SetRecordLabel(stage);
     mCharacter = character;
-    if (engine::Label* score = _score.Get()) score->SetText(std::to_string(stage));
+    _score->SetText(std::to_string(stage));
     mCallback = std::move(callback);
     StartSequence("PlaySequence", PlaySequence());
 }
 
 void Scene_MakeComplete::SetRecordLabel(int stage) {
-    engine::Label* label = _new.Get();
-    if (!label) return;
-    UserData* user = UserData::instance();
+    engine::Label& label = *_new;
+    UserData& user = UserData::Required();
     switch (Mode()) {
         case PlayMode::Play: {
-            const int best = user ? user->bestScore() : 0;
+            const int best = user.bestScore();
             if (stage < best) {
-                label->color = _plainColor;
-                label->SetText("");
+                label.color = _plainColor;
+                label.SetText("");
             } else {
-                label->color = _recordColor;
-                label->SetText(stage == best ? "BEST" : "NEW");
+                label.color = _recordColor;
+                label.SetText(stage == best ? "BEST" : "NEW");
             }
             break;
         }
         case PlayMode::MakeMyBurger:
-            if (user) user->SetMyBestScore(mBurgerLength);
+            user.SetMyBestScore(mBurgerLength);
             if (GameCenter* center = GameCenter::instance())
                 center->CheckAndReportScore(GameCenter::Leaderboard::MyBurger, mBurgerLength);
-            label->SetText("SPECIAL");
+            label.SetText("SPECIAL");
             break;
         case PlayMode::BestBurgerView:
-            label->color = _recordColor;
-            label->SetText("BEST");
+            label.color = _recordColor;
+            label.SetText("BEST");
             break;
         case PlayMode::MyBurgerView:
-            label->SetText("SPECIAL");
+            label.SetText("SPECIAL");
             break;
         default:
             break;
@@ -200,7 +214,7 @@ void Scene_MakeComplete::StackUp() {
 }
 
 void Scene_MakeComplete::OnFinish_Stack_Effect(engine::Node& trans) {
-    PlaySound(EFFECT_ID::MATCH_TILE);
+    PlayEffect(EFFECT_ID::MATCH_TILE);
     if (_effect.empty()) return;
     if (engine::Node* effect = _effect[static_cast<std::size_t>(mNowEffectIndex) % _effect.size()].Get()) {
         effect->position = trans.position;
@@ -233,26 +247,25 @@ void Scene_MakeComplete::MoveBurgerView() {
 // Playback -------------------------------------------------------------------
 
 void Scene_MakeComplete::ShowCharacter() {
-    CharacterAnimationHelper* character = _character.Get();
-    if (!character) return;
-    engine::Node& node = character->GetNode();
+    CharacterAnimationHelper& character = *_character;
+    engine::Node& node = character.GetNode();
     node.SetActive(true);
-    if (auto* fade = node.GetComponent<engine::TweenAlpha>()) fade->Restart();
-    character->InitIndex();
-    character->SetEnabled(false);
-    character->SetCharacter(mCharacter);
+    node.GetComponent<engine::TweenAlpha>()->Restart();
+    character.InitIndex();
+    character.SetEnabled(false);
+    character.SetCharacter(mCharacter);
 }
 
 void Scene_MakeComplete::RunCharacter(bool run) {
-    if (CharacterAnimationHelper* character = _character.Get()) character->SetEnabled(run);
+    _character->SetEnabled(run);
 }
 
 engine::Sequence Scene_MakeComplete::PlaySequence() {
     co_await engine::EndOfFrame();
     ShowCharacter();
-    co_await engine::Seconds(0.5f);
+    co_await engine::Seconds(CHARACTER_SHOW_SECONDS);
     RunCharacter(true);
-    co_await engine::Seconds(1.5f);
+    co_await engine::Seconds(CHARACTER_RUN_SECONDS);
     RunCharacter(false);
     while (mNowMatchIndex < mBurgerLength) {
         StackUp();
@@ -260,59 +273,48 @@ engine::Sequence Scene_MakeComplete::PlaySequence() {
         co_await engine::Seconds(LAYER_SECONDS);
         MoveBurgerView();
     }
-    co_await engine::Seconds(1.0f);
-    if (engine::Node* burger = _burger.Get())
-        if (auto* pop = burger->GetComponent<engine::TweenScale>()) {
-            pop->Restart();
-        }
-    co_await engine::Seconds(0.2f);
-    PlaySound(EFFECT_ID::OK);
-    co_await engine::Seconds(1.8f);
+    co_await engine::Seconds(BEFORE_POP_SECONDS);
+    _burger->GetComponent<engine::TweenScale>()->Restart();
+    co_await engine::Seconds(POP_TO_JINGLE_SECONDS);
+    PlayEffect(EFFECT_ID::OK);
+    co_await engine::Seconds(AFTER_JINGLE_SECONDS);
 
     const PlayMode mode = Mode();
     if (mode == PlayMode::Play) {
-        const UserData* user = UserData::instance();
-        const engine::Label* score = _score.Get();
-        const bool third = score && score->Text() == std::to_string(SKIP_GUIDE_STAGE);
-        UI_Popup* popup = UI_Popup::instance();
-        if (third && user && user->bestScore() < SKIP_GUIDE_STAGE && popup) {
-            popup->OpenWithOkButton(
+        const bool third = _score->Text() == std::to_string(SKIP_GUIDE_STAGE);
+        if (third && UserData::Required().bestScore() < SKIP_GUIDE_STAGE) {
+            UI_Popup::Required().OpenWithOkButton(
                 GetWorld().GetServices().GetLocalization().Get(text_keys::kCommentSkipGuide),
                 Callback::Of<&Scene_MakeComplete::Callback_SkipGuide_Ok>(this),
                 Callback::Of<&Scene_MakeComplete::Callback_SkipGuide_Close>(this));
             co_await engine::Until{[this] { return mSkipPopupClosed; }, SKIP_POLL_SECONDS};
         }
-        if (engine::TweenAlpha* end = _end.Get()) {
-            end->SetEnabled(true);
-            end->PlayForward();
-        }
-        co_await engine::Seconds(1.0f);
+        _end->SetEnabled(true);
+        _end->PlayForward();
+        co_await engine::Seconds(PLAY_END_SECONDS);
         if (mCallback) mCallback();
-        if (CharacterAnimationHelper* character = _character.Get()) character->GetNode().SetActive(false);
-        if (engine::Node* burger = _burger.Get())
-            if (auto* pop = burger->GetComponent<engine::TweenScale>()) pop->SetEnabled(false);
-        if (engine::TweenAlpha* end = _end.Get()) {
-            end->ResetToBeginning();
-            end->SetEnabled(false);
-        }
+        _character->GetNode().SetActive(false);
+        _burger->GetComponent<engine::TweenScale>()->SetEnabled(false);
+        _end->ResetToBeginning();
+        _end->SetEnabled(false);
         SetShown(false);
     } else if (mode == PlayMode::MakeMyBurger) {
-        ShowNode(_myburgerEnd, true);
+        _myburgerEnd->SetActive(true);
     } else if (IsReplay(mode)) {
-        ShowNode(_replayEnd, true);
+        _replayEnd->SetActive(true);
         ShowCharacter();
-        co_await engine::Seconds(0.5f);
+        co_await engine::Seconds(CHARACTER_SHOW_SECONDS);
         RunCharacter(true);
     }
 }
 
 void Scene_MakeComplete::CloseSkipGuide() {
-    if (UI_Popup* popup = UI_Popup::instance()) popup->OnClose();
+    UI_Popup::Required().OnClose();
     mSkipPopupClosed = true;
 }
 
 void Scene_MakeComplete::Callback_SkipGuide_Ok() {
-    if (UserData* user = UserData::instance()) user->SetIsMakeCompleteSkip(true);
+    UserData::Required().SetIsMakeCompleteSkip(true);
     CloseSkipGuide();
 }
 
@@ -323,15 +325,14 @@ void Scene_MakeComplete::Callback_SkipGuide_Close() {
 // Buttons --------------------------------------------------------------------
 
 void Scene_MakeComplete::OnClick_Home() {
-    PlaySound(EFFECT_ID::BUTTON_CLICK);
-    if (SceneManager* flow = SceneManager::instance()) flow->LoadMenu(SceneName::Main);
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
+    SceneManager::Required().LoadMenu(SceneName::Main);
 }
 
 void Scene_MakeComplete::OnClick_BgButton() {
-    const engine::Node* replayEnd = _replayEnd.Get();
-    if (!IsReplay(Mode()) || !replayEnd || !replayEnd->ActiveSelf()) return;
-    PlaySound(EFFECT_ID::BUTTON_CLICK);
-    if (SceneManager* flow = SceneManager::instance()) flow->UnloadScene(SceneName::MakeComplete);
+    if (!IsReplay(Mode()) || !_replayEnd->ActiveSelf()) return;
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
+    SceneManager::Required().UnloadScene(SceneName::MakeComplete);
 }
 
 }  // namespace bunstack

@@ -3,6 +3,7 @@
 #include "core/burger_info.hpp"
 #include "core/callbacks.hpp"
 #include "core/singleton.hpp"
+#include "core/wiring.hpp"
 #include "engine/component.hpp"
 #include "engine/math.hpp"
 #include "engine/ref.hpp"
@@ -35,7 +36,8 @@ class CharacterAnimationHelper;
 // the play scene can find it; `_view` is what is shown and hidden.
 class Scene_MakeComplete : public engine::Component,
                            public Singleton<Scene_MakeComplete>,
-                           public ShowcaseView {
+                           public ShowcaseView,
+                           public Wired {
 public:
     static constexpr StackColumnSize COLUMN{.REAL_MAX_PIXEL_VIEW = 76,
                                             .MAX_PIXEL_VIEW = 69,
@@ -44,7 +46,16 @@ public:
                                             .MOVE_PIXEL_VIEW = 15};
     static constexpr float DROP_HEIGHT = 200.0f;
 
+    // The playback: the character shows, animates, then the layers drop one
+    // every LAYER_SECONDS; a wait, the pop, the jingle, and the hold before
+    // the end (PLAY_END_SECONDS more in Play mode while the view fades).
+    static constexpr float CHARACTER_SHOW_SECONDS = 0.5f;
+    static constexpr float CHARACTER_RUN_SECONDS = 1.5f;
     static constexpr float LAYER_SECONDS = 0.5f;
+    static constexpr float BEFORE_POP_SECONDS = 1.0f;
+    static constexpr float POP_TO_JINGLE_SECONDS = 0.2f;
+    static constexpr float AFTER_JINGLE_SECONDS = 1.8f;
+    static constexpr float PLAY_END_SECONDS = 1.0f;
     static constexpr float SKIP_POLL_SECONDS = 0.1f;
     static constexpr int SKIP_GUIDE_STAGE = 3;
 
@@ -67,6 +78,7 @@ public:
 
     // The showcase scene (SceneName::MakeComplete), laid out and wired.
     static void BuildScene(engine::Scene& scene);
+    void CheckWiring() const override;
 
     void Play(int stage, int burgerLength, std::span<const BurgerInfo> burger, int character,
               Callback callback) override;

@@ -18,18 +18,17 @@ engine::Sequence Loading_Showcase(ReplayBurger burger) {
 }  // namespace
 
 void StartShowcaseReplay(engine::Component& caller, PlayMode mode, const ReplayBurger& burger) {
-    if (GM* gm = GM::instance()) gm->mode = mode;
-    if (SceneManager* flow = SceneManager::instance()) flow->LoadScene(SceneName::MakeComplete);
+    GM::Required().mode = mode;
+    SceneManager::Required().LoadScene(SceneName::MakeComplete);
     caller.StartSequence("Loading_Showcase", Loading_Showcase(burger));
 }
 
 bool PlayShowcaseReplay(const ReplayBurger& burger) {
     Scene_MakeComplete* showcase = Scene_MakeComplete::instance();
-    if (!showcase) return false;
-    const GM* gm = GM::instance();
+    if (!showcase) return false;  // its scene is still on its way
     const int length = static_cast<int>(burger.burgerInfo.size());
     // The best burger shows the score it was made at; a saved one its height.
-    const bool best = gm && gm->mode == PlayMode::BestBurgerView;
+    const bool best = GM::Required().mode == PlayMode::BestBurgerView;
     showcase->Play(best ? burger.stage : length, length, burger.burgerInfo, burger.character, Callback{});
     return true;
 }

@@ -10,7 +10,7 @@
 #include "engine/world.hpp"
 #include "flow/backkey_manager.hpp"
 #include "results/scene_make_complete.hpp"
-#include "sound/sound_manager.hpp"
+#include "sound/play_effect.hpp"
 
 #include <vector>
 
@@ -18,7 +18,7 @@ namespace bunstack {
 
 namespace {
 
-engine::Label* LabelOf(engine::InputField& input) {
+engine::Label* LabelOf(const engine::InputField& input) {
     if (auto* label = input.GetNode().GetComponent<engine::Label>()) return label;
     return input.GetNode().GetComponentInChildren<engine::Label>(true);
 }
@@ -26,20 +26,27 @@ engine::Label* LabelOf(engine::InputField& input) {
 }  // namespace
 
 void UI_Register::Awake() {
-    engine::InputField* input = _input.Get();
-    if (!input) return;
-    input->maxCharacters = TITLE_MAX;
-    input->onSubmit.Add([this](const std::string&) { OnSubmit_Input(); });
-    input->onChange.Add([this](const std::string&) { FitTitle(); });
+    RequireWiring(*this);
+    engine::InputField& input = *_input;
+    input.maxCharacters = TITLE_MAX;
+    input.onSubmit.Add([this](const std::string&) { OnSubmit_Input(); });
+    input.onChange.Add([this](const std::string&) { FitTitle(); });
+}
+
+void UI_Register::CheckWiring() const {
+    WiringCheck(*this)
+        .Need(BUNSTACK_WIRED(_input))
+        .Need("_input's label", _input && LabelOf(*_input))
+        .Need(BUNSTACK_WIRED(_registerOk))
+        .Done();
 }
 
 void UI_Register::OnEnable() {
-    if (engine::InputField* input = _input.Get()) {
-        // The placeholder follows the language of the moment.
-        input->placeholder = GetWorld().GetServices().GetLocalization().Get(text_keys::kRegisterPlaceholder);
-        input->SetText(std::string(input->Text()));
-        input->Select();
-    }
+    engine::InputField& input = *_input;
+    // The placeholder follows the language of the moment.
+    input.placeholder = GetWorld().GetServices().GetLocalization().Get(text_keys::kRegisterPlaceholder);
+    input.SetText(std::string(input.Text()));
+    input.Select();
     FitTitle();
     if (BackkeyManager* back = BackkeyManager::instance())
         back->RegisterBackkeyCallback(Callback::Of<&UI_Register::OnClick_Close>(this));
@@ -51,35 +58,30 @@ void UI_Register::OnDisable() {
 }
 
 std::string UI_Register::Title() {
-    const engine::InputField* input = _input.Get();
-    if (input && !input->Text().empty()) return input->Text();
+    if (!_input->Text().empty()) return _input->Text();
     return GetWorld().GetServices().GetLocalization().Get(text_keys::kRegisterDefaultTitle);
 }
 
 void UI_Register::OnSubmit_Input() {
-    const Scene_MakeComplete* showcase = Scene_MakeComplete::instance();
-    UserData* user = UserData::instance();
-    if (!showcase || !user) return;
+    const Scene_MakeComplete& showcase = Scene_MakeComplete::Required();
     // A copy: what the showcase holds may change after the save.
-    const Burger& shown = showcase->burger();
-    std::vector<BurgerInfo> copy(shown.begin(), shown.begin() + showcase->burgerLength());
-    user->Register_MyBurger(std::move(copy), Title());
-    if (engine::Node* done = _registerOk.Get()) done->SetActive(true);
+    const Burger& shown = showcase.burger();
+    std::vector<BurgerInfo> copy(shown.begin(), shown.begin() + showcase.burgerLength());
+    UserData::Required().Register_MyBurger(std::move(copy), Title());
+    _registerOk->SetActive(true);
     GetNode().SetActive(false);
 }
 
 void UI_Register::OnClick_Close() {
-    if (SoundManager* sound = SoundManager::instance()) sound->Play(EFFECT_ID::BUTTON_CLICK);
+    PlayEffect(EFFECT_ID::BUTTON_CLICK);
     GetNode().SetActive(false);
 }
 
 void UI_Register::FitTitle() {
-    engine::InputField* input = _input.Get();
-    engine::Label* label = input ? LabelOf(*input) : nullptr;
-    if (!label) return;
-    label->SetFontSize(FONT_SIZE);
-    if (label->NaturalSize().x > input->width - 2.0f * static_cast<float>(SMALL_FONT_SIZE))
-        label->SetFontSize(SMALL_FONT_SIZE);
+    engine::Label& label = *LabelOf(*_input);
+    label.SetFontSize(FONT_SIZE);
+    if (label.NaturalSize().x > _input->width - 2.0f * static_cast<float>(SMALL_FONT_SIZE))
+        label.SetFontSize(SMALL_FONT_SIZE);
 }
 
 }  // namespace bunstack

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/wiring.hpp"
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
 
@@ -17,7 +18,7 @@ namespace bunstack {
 // just played is saved under it. Titles are kept exactly as typed (no
 // markup, no patterns); an empty one saves the default title in the current
 // language.
-class UI_Register : public engine::Component {
+class UI_Register : public engine::Component, public Wired {
 public:
     static constexpr std::size_t TITLE_MAX = 20;
     // The title is drawn at the skin's font size while it fits the field,
@@ -34,6 +35,8 @@ public:
 
     // What a submit saves now.
     std::string Title();
+
+    void CheckWiring() const override;
 
 protected:
     void Awake() override;

@@ -28,13 +28,6 @@ public:
     // Opened by the boot loader in place of the boot scene; never unloaded.
     static constexpr std::string_view MAIN = "Main";
 
-    // The name each menu and overlay scene is registered under (the lobby,
-    // SceneName::Main, is "Lobby" so it is not confused with the main scene).
-    static constexpr std::string_view NameOf(SceneName name) {
-        if (name == SceneName::Empty) return {};
-        return name == SceneName::Main ? "Lobby" : ToString(name);
-    }
-
     // SceneManager's sceneList: each scene's name when the catalog has it,
     // else empty, so the flow skips screens the game does not have.
     static std::array<std::string, SCENE_NAME_COUNT> SceneList(const engine::SceneCatalog& catalog);

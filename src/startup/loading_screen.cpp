@@ -14,9 +14,14 @@
 namespace bunstack {
 
 void LoadingScreen::Awake() {
+    RequireWiring(*this);
     if (engine::Scene* scene = GetNode().GetScene(); scene && !scene->IsPersistent())
         mBootRoot = engine::Ref<engine::Node>(&scene->Root());
     KeepAcrossScenes(*this);
+}
+
+void LoadingScreen::CheckWiring() const {
+    WiringCheck(*this).Need(BUNSTACK_WIRED(_panel)).Need(BUNSTACK_WIRED(_barFill)).Done();
 }
 
 float LoadingScreen::LoadFraction() const {
@@ -34,12 +39,12 @@ void LoadingScreen::Update(float dt) {
         mPending = audio->PendingLoads();
         mMostPending = std::max(mMostPending, mPending);
     }
-    if (engine::Sprite* fill = _barFill.Get()) fill->fillAmount = Progress();
+    _barFill->fillAmount = Progress();
 
     const bool loaded = !mBootRoot && Progress() >= 1.0f;
     if (!loaded) return;
     mFade += dt;
-    if (engine::Panel* panel = _panel.Get()) panel->alpha = std::max(0.0f, 1.0f - mFade / FADE_SECONDS);
+    _panel->alpha = std::max(0.0f, 1.0f - mFade / FADE_SECONDS);
     if (mFade >= FADE_SECONDS) GetWorld().Destroy(GetNode());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/wiring.hpp"
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
 
@@ -17,7 +18,7 @@ namespace bunstack {
 // the lobby appears behind it only once the sounds have loaded: the bar
 // follows the queued sound loads (and at least MIN_SECONDS), then the screen
 // fades out and removes itself. Until then it takes every tap.
-class LoadingScreen : public engine::Component {
+class LoadingScreen : public engine::Component, public Wired {
 public:
     static constexpr float MIN_SECONDS = 1.0f;
     static constexpr float FADE_SECONDS = 0.3f;
@@ -28,6 +29,8 @@ public:
     // What the bar shows, 0..1.
     float Progress() const;
     bool IsFading() const { return mFade > 0.0f; }
+
+    void CheckWiring() const override;
 
 protected:
     void Awake() override;

@@ -77,8 +77,8 @@ TEST_F(AutoplayGameTest, PlaysTheAskedGamesAndReportsTheirFigures) {
     EXPECT_GT(best, 0) << "the player finished no burger";
     EXPECT_EQ(report["best_score"], best);
     // Only the burgers paid: the player takes no video coins and taps no falling coin.
-    EXPECT_EQ(report["coins"],
-              DesignTables::GetTotalCoin_GameOver(scores[0]) + DesignTables::GetTotalCoin_GameOver(scores[1]));
+    EXPECT_EQ(report["coins"], DesignTables::GetTotalCoin_GameOver(scores[0]) +
+                                   DesignTables::GetTotalCoin_GameOver(scores[1]));
     EXPECT_GT(report["first_lobby_frame_ms"].get<double>(), 0.0);
 
     // The profile the game keeps, not just the report, holds them.

@@ -147,8 +147,8 @@ TEST_F(GameMainTest, AutoplayedGamesCarryOverToTheNextRun) {
     const fs::path data = root / "data";
     const auto play = [&](const char* seed, const char* name) {
         const fs::path report = root / name;
-        EXPECT_EQ(Run({"--headless", "--autoplay", "--autoplay-games", "1", "--autoplay-skill", "0.1", "--seed",
-                       seed, "--data-dir", data.string(), "--report", report.string()}),
+        EXPECT_EQ(Run({"--headless", "--autoplay", "--autoplay-games", "1", "--autoplay-skill", "0.1",
+                       "--seed", seed, "--data-dir", data.string(), "--report", report.string()}),
                   0)
             << err;
         std::ifstream in(report);
@@ -178,8 +178,8 @@ TEST_F(GameMainTest, OneSeedPlaysTheSameGame) {
     std::vector<nlohmann::json> reports;
     for (const char* name : {"a", "b"}) {
         const fs::path report = root / (std::string(name) + ".json");
-        ASSERT_EQ(Run({"--headless", "--autoplay", "--autoplay-games", "1", "--autoplay-skill", "0.2", "--seed",
-                       "9", "--data-dir", (root / name).string(), "--report", report.string()}),
+        ASSERT_EQ(Run({"--headless", "--autoplay", "--autoplay-games", "1", "--autoplay-skill", "0.2",
+                       "--seed", "9", "--data-dir", (root / name).string(), "--report", report.string()}),
                   0)
             << err;
         std::ifstream in(report);

@@ -3,6 +3,7 @@
 
 #include "core/food_names.hpp"
 #include "core/food_type.hpp"
+#include "core/ingredient_catalogue.hpp"
 #include "core/text_keys.hpp"
 #include "engine/localization.hpp"
 #include "engine/localization_csv.hpp"
@@ -30,16 +31,6 @@ using bunstack::FOOD_TYPE;
 using engine::Language;
 
 constexpr int kCharacterCount = 16;
-
-// Ingredient counts per category; buns share their key between the two halves.
-struct CategoryCount {
-    FOOD_TYPE type;
-    int count;
-};
-constexpr CategoryCount kIngredientCounts[] = {
-    {FOOD_TYPE::Top, 12},    {FOOD_TYPE::Bottom, 12},    {FOOD_TYPE::Meat, 16},
-    {FOOD_TYPE::Cheese, 12}, {FOOD_TYPE::Vegetable, 16}, {FOOD_TYPE::Sauce, 12},
-};
 
 // A standard button holds 12 half-width cells of 32 px Unifont.
 constexpr int kButtonCells = 12;
@@ -113,13 +104,13 @@ std::string_view TextOf(const Row& row, Language language) {
 
 std::vector<std::string> RequiredKeys() {
     std::vector<std::string> required(keys::kAllCaptionKeys.begin(), keys::kAllCaptionKeys.end());
-    required.insert(required.end(), keys::kButtonCaptionKeys.begin(), keys::kButtonCaptionKeys.end());
     for (int id = 0; id < kCharacterCount; ++id) {
         required.push_back(fmt::format(fmt::runtime(keys::kCharacterKeyPattern), id));
     }
-    for (const CategoryCount& category : kIngredientCounts) {
-        for (int index = 0; index < category.count; ++index) {
-            required.push_back(bunstack::FoodDescriptionKey(category.type, index));
+    // Buns share their key between the two halves.
+    for (const FOOD_TYPE type : bunstack::ALL_FOOD_TYPES) {
+        for (int index = 0; index < bunstack::IngredientCount(type); ++index) {
+            required.push_back(bunstack::FoodDescriptionKey(type, index));
         }
     }
     return required;

@@ -1,7 +1,6 @@
 // The shipped sounds decode through the same mixer the game plays them with.
 
 #include "content_files.hpp"
-
 #include "engine/backend/sdl/sdl_backend.hpp"
 
 #include <gtest/gtest.h>
@@ -24,7 +23,8 @@ TEST(ShippedSounds, EveryFileDecodesInTheMixer) {
         ASSERT_TRUE(clip);
         EXPECT_GT(backend.audio->ClipSeconds(clip), 0.05f);
     }
-    EXPECT_GE(backend.audio->ClipSeconds(backend.audio->LoadClip(content_test::AssetsDir() / "streaming" / "BGM.wav")),
+    EXPECT_GE(backend.audio->ClipSeconds(
+                  backend.audio->LoadClip(content_test::AssetsDir() / "streaming" / "BGM.wav")),
               30.0f);
 }
 

@@ -2,6 +2,7 @@
 // picture, so no two tiles may share both their silhouette and their main colour.
 
 #include "content_files.hpp"
+#include "core/ingredient_catalogue.hpp"
 #include "picture_distance.hpp"
 
 #include <gtest/gtest.h>
@@ -98,8 +99,8 @@ protected:
 std::vector<Tile> TilePictures::sTiles;
 
 TEST_F(TilePictures, EveryCategoryIsPresent) {
-    // 12 buns, 16 meats, 12 cheeses, 16 vegetables, 12 sauces.
-    EXPECT_EQ(sTiles.size(), 68U);
+    // One per ingredient; the bun halves share theirs.
+    EXPECT_EQ(sTiles.size(), static_cast<std::size_t>(bunstack::TilePictureCount()));
 }
 
 TEST_F(TilePictures, TwoOfOneCategoryDifferInSilhouetteOrMainColour) {

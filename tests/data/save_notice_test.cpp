@@ -107,7 +107,7 @@ TEST_F(SaveNoticeTest, AFaultFromTheFirstWritesOfTheBootIsToldToo) {
     BootPastLoading();  // the first run writes the starter character
     EXPECT_TRUE(H().Prefs().HasPending());
     EXPECT_EQ(Notice().Text(), "Your progress can't be saved right now.\nThe disk reported an error.");
-    EXPECT_TRUE(IsLoaded(GameScenes::NameOf(SceneName::Main))) << "the boot went on to the lobby";
+    EXPECT_TRUE(IsLoaded(CatalogNameOf(SceneName::Main))) << "the boot went on to the lobby";
 }
 
 }  // namespace

@@ -197,6 +197,40 @@ TEST_F(ProfileTest, OutOfRangeValuesAreRepairedAtLoad) {
     EXPECT_EQ(reopened->mSaveData, user.mSaveData);
 }
 
+// The report names the spot in the document a player or a developer would look at.
+TEST(SaveDocument, ProblemsAndRepairsNameTheirPlaceInTheDocument) {
+    struct Case {
+        const char* name;
+        json doc;
+        std::string line;
+    };
+    json badFlag = GoodDocument();
+    badFlag["mFoodbook"][2]["isClicked"][7] = "yes";
+    json shortFlags = GoodDocument();
+    shortFlags["mFoodbook"][1]["isUnlocked"] = json::array({true, false, true});
+    json badStage = GoodDocument();
+    badStage["mReplayMyBurger"][0]["stage"] = 1e12;
+    json badLayer = GoodDocument();
+    badLayer["mReplayBestBurger"]["burgerInfo"][1]["index"] = "three";
+    json badBook = GoodDocument();
+    badBook["mFoodbook"] = "all of them";
+    const Case cases[] = {
+        {"flag", badFlag, "mFoodbook[2].isClicked[7]: not a boolean"},
+        {"flag array", shortFlags, "mFoodbook[1].isUnlocked: 3 entries fitted to 128"},
+        {"stage", badStage, "mReplayMyBurger[0].stage: not a 32-bit integer"},
+        {"layer", badLayer, "mReplayBestBurger.burgerInfo[1].index: not a number"},
+        {"member", badBook, "mFoodbook: not an array"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveData data;
+        const DocumentReport report = SaveDocument::Overlay(c.doc.dump(), data);
+        std::vector<std::string> lines = report.problems;
+        lines.insert(lines.end(), report.repairs.begin(), report.repairs.end());
+        EXPECT_EQ(lines, std::vector<std::string>{c.line});
+    }
+}
+
 TEST(SaveRepair, ExtraFoodTypesAreDropped) {
     SaveData data;
     data.mFoodbook.resize(9);

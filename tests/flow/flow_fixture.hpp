@@ -66,7 +66,7 @@ inline void BuildStandIn(engine::Scene& scene) {
 // flow that opens one lands somewhere a test can see.
 inline void AddStandInScreens(engine::SceneCatalog& catalog) {
     for (int i = 0; i < SCENE_NAME_COUNT; ++i) {
-        const std::string scene(GameScenes::NameOf(static_cast<SceneName>(i)));
+        const std::string scene(CatalogNameOf(static_cast<SceneName>(i)));
         if (!catalog.IndexOf(scene)) catalog.Register(scene, BuildStandIn);
     }
 }

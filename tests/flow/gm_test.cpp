@@ -1,5 +1,6 @@
 #include "flow/gm.hpp"
 
+#include "characters/scene_burger_drops.hpp"
 #include "core/food_names.hpp"
 #include "data/hard_data.hpp"
 #include "engine/platform.hpp"
@@ -66,8 +67,8 @@ TEST_F(FlowTest, AtStartGmCountsTheIngredientsOfTheGameKeepsTheScreenOnAndStarts
     BootGame();
     GM* gm = GM::instance();
     ASSERT_NE(gm, nullptr);
-    // Twelve of every bun and the thin layers, sixteen meats and vegetables.
-    EXPECT_EQ(gm->foodIndexLength, (std::array<int, FOOD_TYPE_COUNT>{12, 12, 16, 12, 16, 12}));
+    // The art holds exactly the ingredients of the catalogue.
+    EXPECT_EQ(gm->foodIndexLength, INGREDIENT_COUNTS);
     EXPECT_TRUE(H().Platform().KeepAwake());
     ASSERT_NE(SoundManager::instance(), nullptr);
     EXPECT_EQ(SoundManager::instance()->BgmCount(), 1);
@@ -111,7 +112,7 @@ TEST_F(FlowTest, TheCoinOfferIsReadyOnlyAfterMoreThanItsTimer) {
 TEST_F(FlowTest, TheCoinOfferComesBackAboutSixtySecondsAfterTheBackdropsReset) {
     BootGame();
     GM& gm = *GM::instance();
-    gm.SetDropAdsTimer(0.66f * GM::adsCoinTimer);
+    gm.SetDropAdsTimer(Scene_BurgerDrops::ADS_TIMER_AFTER_DROP * GM::adsCoinTimer);
     H().StepSeconds(61.0f);
     EXPECT_FALSE(gm.isDropAdsReady());
     H().StepSeconds(0.4f);

@@ -139,7 +139,7 @@ TEST_F(FlowTest, AScreenBootedDirectlyStartsTheGameOverFromTheBootScene) {
     EXPECT_TRUE(IsLoaded(GameScenes::BOOT));
     H().StepFrames(3);
     EXPECT_TRUE(IsLoaded(GameScenes::MAIN));
-    EXPECT_TRUE(IsLoaded(GameScenes::NameOf(SceneName::Main)));  // from the lobby, as at every start
+    EXPECT_TRUE(IsLoaded(CatalogNameOf(SceneName::Main)));  // from the lobby, as at every start
     EXPECT_EQ(CountScenes(GameScenes::BOOT), 0);
 }
 

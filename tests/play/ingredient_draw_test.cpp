@@ -16,7 +16,7 @@ namespace {
 using testing::RecordingRandom;
 using Calls = std::vector<std::pair<int, int>>;
 
-// Top, Bottom, Meat, Cheese, Vegetable, Sauce: the game's own content.
+// Top, Bottom, Meat, Cheese, Vegetable, Sauce: fixed counts shaped like the game's (bands of 3 and 4).
 constexpr FoodCounts kContent{12, 12, 16, 12, 16, 12};
 
 TEST(IngredientDrawTest, GetGradeMapsEachDrawToItsBand) {

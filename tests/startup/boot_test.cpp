@@ -37,7 +37,7 @@ TEST_F(FlowTest, BootOpensTheMainSceneInPlaceOfTheBootSceneAndThenTheLobby) {
     EXPECT_EQ(Flow().NowMenu(), SceneName::Main);
 
     H().StepFrames(1);
-    EXPECT_TRUE(IsLoaded(GameScenes::NameOf(SceneName::Main)));
+    EXPECT_TRUE(IsLoaded(CatalogNameOf(SceneName::Main)));
     EXPECT_NE(GM::instance(), nullptr);
     EXPECT_NE(BackkeyManager::instance(), nullptr);
     EXPECT_TRUE(H().Exists("Main/Camera"));
@@ -99,13 +99,13 @@ TEST_F(FlowTest, TheTitleAndBarShowUntilTheSoundsHaveLoadedThenFadeAway) {
     auto& fill = *H().Node("Loading/LoadingBar/Fill").GetComponent<engine::Sprite>();
     EXPECT_LT(fill.fillAmount, 0.1f);
 
-    H().StepSeconds(0.5f);
+    H().StepSeconds(LoadingScreen::MIN_SECONDS / 2.0f);
     EXPECT_TRUE(IsLoaded(GameScenes::MAIN));  // the game came up behind it
     EXPECT_NE(H().Find<LoadingScreen>(), nullptr);
     EXPECT_GT(fill.fillAmount, 0.2f);
     EXPECT_LT(fill.fillAmount, 1.0f);
 
-    H().StepSeconds(0.6f);
+    H().StepSeconds(LoadingScreen::MIN_SECONDS / 2.0f + 0.1f);
     EXPECT_EQ(H().World().GetServices().audio->PendingLoads(), 0U);
     EXPECT_FLOAT_EQ(fill.fillAmount, 1.0f);
 

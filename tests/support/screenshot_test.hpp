@@ -14,8 +14,8 @@
 
 namespace bunstack::test {
 
-inline constexpr std::array<engine::Language, 3> kEveryLanguage{engine::Language::English, engine::Language::Korean,
-                                                                 engine::Language::Japanese};
+inline constexpr std::array<engine::Language, 3> kEveryLanguage{
+    engine::Language::English, engine::Language::Korean, engine::Language::Japanese};
 
 // Names a test of one language after it: ".../Korean".
 std::string LanguageName(const ::testing::TestParamInfo<engine::Language>& info);

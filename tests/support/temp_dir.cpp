@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-
 #include <unistd.h>
 
 namespace bunstack::test {

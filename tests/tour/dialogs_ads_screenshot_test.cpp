@@ -46,9 +46,10 @@ fs::path ShotDir() {
 }
 
 void AddDesktopServices(engine::Node& bootRoot) {
-    AddPlatformServices(bootRoot, PlatformServices::Desktop(*bootRoot.GetWorld(),
-                                                            platform::AdsNetworkSettings::ForMode("normal").value(),
-                                                            platform::GameServicesSettings::ForMode("normal").value()));
+    AddPlatformServices(bootRoot,
+                        PlatformServices::Desktop(*bootRoot.GetWorld(),
+                                                  platform::AdsNetworkSettings::ForMode("normal").value(),
+                                                  platform::GameServicesSettings::ForMode("normal").value()));
 }
 
 class DialogsAndAdvertsScreenshots : public ::testing::TestWithParam<engine::Language> {

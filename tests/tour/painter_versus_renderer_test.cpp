@@ -4,9 +4,9 @@
 // back at the canvas's size), must look the same: the tour's pictures stand
 // for what a player sees in the window.
 
+#include "engine/backend/sdl/sdl_render_backend.hpp"
 #include "flow/gm.hpp"
 #include "flow/scene_manager.hpp"
-#include "engine/backend/sdl/sdl_render_backend.hpp"
 #include "menus/scene_main.hpp"
 #include "support/screenshot_test.hpp"
 

@@ -44,7 +44,7 @@ constexpr Color kToastFace = Color::Hex(0xC07A34);
 
 // Bands: plain (0-2), seeded (3-5), toasted and baked (6-8), golden (9-11).
 // crust, crumb, tile shape, side view dome, seed, second seed, seeds in the side view, finish
-constexpr std::array<BunLook, kBunCount> kBuns = {{
+constexpr auto kBuns = std::to_array<BunLook>({
     // plain
     {palette::kBun, Color::Hex(0xFBE3B0), Shape::Dome, 4, {}, {}, 0, Finish::Plain},
     // milk
@@ -70,10 +70,11 @@ constexpr std::array<BunLook, kBunCount> kBuns = {{
     {Color::Hex(0x985010), Color::Hex(0xFFE2A0), Shape::Glazed, 4, {}, {}, 0, Finish::Glossy},
     // royal crown: a charcoal bun under gold leaf
     {Color::Hex(0x3B3230), Color::Hex(0xF5D496), Shape::Crowned, 4, {}, {}, 0, Finish::GoldLeaf},
-}};
+});
+static_assert(kBuns.size() == IngredientCount(FOOD_TYPE::Top), "one look per bun of the catalogue");
 
 const BunLook& Look(int index) {
-    if (index < 0 || index >= kBunCount) {
+    if (index < 0 || index >= IngredientCount(FOOD_TYPE::Top)) {
         throw std::out_of_range("bun index " + std::to_string(index));
     }
     return kBuns[static_cast<std::size_t>(index)];
@@ -420,7 +421,7 @@ StackPicture PaintBottomBun(int index) {
 Image PaintBreadTile(int index) {
     const BunLook& look = Look(index);
     return PaintOutlinedTile(
-        GradeBand(index, kBunCount) == 3, [&](Painter& p) { PaintTileBody(p, look); },
+        IngredientGrade(FOOD_TYPE::Top, index) == kFanciestGrade, [&](Painter& p) { PaintTileBody(p, look); },
         [&](Painter& p) { PaintTileDetails(p, look, index); });
 }
 

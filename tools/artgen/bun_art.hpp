@@ -4,8 +4,6 @@
 
 namespace bunstack::artgen {
 
-inline constexpr int kBunCount = 12;
-
 StackPicture PaintTopBun(int index);
 StackPicture PaintBottomBun(int index);
 Image PaintBreadTile(int index);

@@ -40,7 +40,7 @@ struct CheeseLook {
 constexpr Color kBlueVein = Color::Hex(0x3F6FA0);
 
 // Bands: slices and blocks (0-3), flavoured (4-6), melting and soft (7-8), the blues (9-11).
-constexpr std::array<CheeseLook, kCheeseCount> kCheeses = {{
+constexpr auto kCheeses = std::to_array<CheeseLook>({
     {Cut::Slice, palette::kCheese, Color::Hex(0xE0A22A), {}, 0, Detail::None},              // slice
     {Cut::Block, Color::Hex(0xF8D77A), Color::Hex(0xDEB856), {}, 0, Detail::None},          // mild cheddar
     {Cut::Wedge, Color::Hex(0xF8D448), Color::Hex(0xD8AE2A), {}, 0, Detail::Holes},         // swiss
@@ -55,10 +55,11 @@ constexpr std::array<CheeseLook, kCheeseCount> kCheeses = {{
     {Cut::Chunk, Color::Hex(0xF0EEE0), Color::Hex(0xCFD2C8), {}, 2, Detail::Veins},   // blue
     {Cut::Mound, Color::Hex(0xC4E0D6), Color::Hex(0x9EC4B8), {}, 3, Detail::Veins},   // creamy blue
     {Cut::Draped, Color::Hex(0xBCCEF2), Color::Hex(0x94AAD8), {}, 4, Detail::Veins},  // melting blue
-}};
+});
+static_assert(kCheeses.size() == IngredientCount(FOOD_TYPE::Cheese), "one look per cheese of the catalogue");
 
 const CheeseLook& Look(int index) {
-    if (index < 0 || index >= kCheeseCount) {
+    if (index < 0 || index >= IngredientCount(FOOD_TYPE::Cheese)) {
         throw std::out_of_range("cheese index " + std::to_string(index));
     }
     return kCheeses[static_cast<std::size_t>(index)];
@@ -279,7 +280,7 @@ StackPicture PaintCheeseStack(int index) {
             p.HLine(3, 0, 4, look.body.Lighter(0.35f));
             break;
     }
-    if (GradeBand(index, kCheeseCount) == 3) {
+    if (IngredientGrade(FOOD_TYPE::Cheese, index) == kFanciestGrade) {
         p.Dot(5, 0, palette::kHighlight);
         p.Dot(w - 7, 0, palette::kCoin);
     }
@@ -289,8 +290,8 @@ StackPicture PaintCheeseStack(int index) {
 Image PaintCheeseTile(int index) {
     const CheeseLook& look = Look(index);
     return PaintOutlinedTile(
-        GradeBand(index, kCheeseCount) == 3, [&](Painter& p) { PaintTileBody(p, look); },
-        [&](Painter& p) { PaintTileDetails(p, look, index); });
+        IngredientGrade(FOOD_TYPE::Cheese, index) == kFanciestGrade,
+        [&](Painter& p) { PaintTileBody(p, look); }, [&](Painter& p) { PaintTileDetails(p, look, index); });
 }
 
 }  // namespace bunstack::artgen

@@ -4,8 +4,6 @@
 
 namespace bunstack::artgen {
 
-inline constexpr int kCheeseCount = 12;
-
 StackPicture PaintCheeseStack(int index);
 Image PaintCheeseTile(int index);
 

@@ -2,61 +2,47 @@
 
 #include "bun_art.hpp"
 #include "cheese_art.hpp"
+#include "core/food_names.hpp"
+#include "core/ingredient_catalogue.hpp"
 #include "meat_art.hpp"
 #include "sauce_art.hpp"
 #include "vegetable_art.hpp"
 
 #include <array>
-#include <string>
-#include <string_view>
 
 namespace bunstack::artgen {
 
 namespace {
 
-struct StackCategory {
-    std::string_view name;
-    int count;
-    StackPicture (*paint)(int);
+struct Painters {
+    StackPicture (*stack)(int);
+    Image (*tile)(int);  // null: the category shares another one's tile
 };
 
-struct TileCategory {
-    std::string_view name;
-    int count;
-    Image (*paint)(int);
-};
+// Indexed by FOOD_TYPE. The bun halves share the Top's tile, "Bread".
+constexpr std::array<Painters, FOOD_TYPE_COUNT> kPainters{{
+    {PaintTopBun, PaintBreadTile},
+    {PaintBottomBun, nullptr},
+    {PaintMeatStack, PaintMeatTile},
+    {PaintCheeseStack, PaintCheeseTile},
+    {PaintVegetableStack, PaintVegetableTile},
+    {PaintSauceStack, PaintSauceTile},
+}};
 
-// The game counts pictures per category until the first missing index, so
-// these counts are the ingredient counts of the whole game.
-constexpr std::array kStackCategories = {
-    StackCategory{"Top", kBunCount, PaintTopBun},
-    StackCategory{"Bottom", kBunCount, PaintBottomBun},
-    StackCategory{"Meat", kMeatCount, PaintMeatStack},
-    StackCategory{"Cheese", kCheeseCount, PaintCheeseStack},
-    StackCategory{"Vegetable", kVegetableCount, PaintVegetableStack},
-    StackCategory{"Sauce", kSauceCount, PaintSauceStack},
-};
-
-constexpr std::array kTileCategories = {
-    TileCategory{"Bread", kBunCount, PaintBreadTile},
-    TileCategory{"Meat", kMeatCount, PaintMeatTile},
-    TileCategory{"Cheese", kCheeseCount, PaintCheeseTile},
-    TileCategory{"Vegetable", kVegetableCount, PaintVegetableTile},
-    TileCategory{"Sauce", kSauceCount, PaintSauceTile},
-};
-
-std::string PictureName(std::string_view category, int index, std::string_view view) {
-    return "Hamburger_" + std::string(category) + "_" + std::to_string(index) + "_" + std::string(view);
+const Painters& PaintersOf(FOOD_TYPE type) {
+    return kPainters[static_cast<std::size_t>(ToInt(type))];
 }
 
 }  // namespace
 
+// The game counts pictures per category until the first missing index, so the
+// catalogue's counts become the ingredient counts of the whole game.
 Atlas BuildStackAtlas() {
     Atlas atlas("stack");
-    for (const StackCategory& category : kStackCategories) {
-        for (int i = 0; i < category.count; ++i) {
-            StackPicture picture = category.paint(i);
-            Sprite sprite{PictureName(category.name, i, "Stack"), std::move(picture.image), {}, {}};
+    for (const FOOD_TYPE type : ALL_FOOD_TYPES) {
+        for (int i = 0; i < IngredientCount(type); ++i) {
+            StackPicture picture = PaintersOf(type).stack(i);
+            Sprite sprite{FoodPictureName(type, i, FOODVIEW_TYPE::Stack), std::move(picture.image), {}, {}};
             sprite.pivot = BottomPivot(sprite.image, picture.rowsBelow);
             atlas.Add(std::move(sprite));
         }
@@ -66,9 +52,12 @@ Atlas BuildStackAtlas() {
 
 Atlas BuildTileAtlas() {
     Atlas atlas("tile");
-    for (const TileCategory& category : kTileCategories) {
-        for (int i = 0; i < category.count; ++i) {
-            atlas.Add(Sprite{PictureName(category.name, i, "Tile"), category.paint(i), {0.5f, 0.5f}, {}});
+    for (const FOOD_TYPE type : ALL_FOOD_TYPES) {
+        const Painters& painters = PaintersOf(type);
+        if (!painters.tile) continue;
+        for (int i = 0; i < IngredientCount(type); ++i) {
+            atlas.Add(
+                Sprite{FoodPictureName(type, i, FOODVIEW_TYPE::Tile), painters.tile(i), {0.5f, 0.5f}, {}});
         }
     }
     return atlas;

@@ -43,7 +43,7 @@ struct MeatLook {
 constexpr Color kChickenMeat = Color::Hex(0xFBF0DC);
 
 // Bands: everyday patties (0-3), grilled and cured (4-7), big cuts (8-11), wagyu (12-15).
-constexpr std::array<MeatLook, kMeatCount> kMeats = {{
+constexpr auto kMeats = std::to_array<MeatLook>({
     // thin
     {Kind::ThinPatty, Color::Hex(0x8A5534), Color::Hex(0xA86E46), Color::Hex(0x6A3C22), 20},
     // mini
@@ -76,10 +76,11 @@ constexpr std::array<MeatLook, kMeatCount> kMeats = {{
     {Kind::GildedPatty, Color::Hex(0x2E2420), Color::Hex(0x4A382E), palette::kGold, 24},
     // double wagyu
     {Kind::Double, Color::Hex(0x6A3A22), Color::Hex(0x8C5434), palette::kCheese, 24},
-}};
+});
+static_assert(kMeats.size() == IngredientCount(FOOD_TYPE::Meat), "one look per meat of the catalogue");
 
 const MeatLook& Look(int index) {
-    if (index < 0 || index >= kMeatCount) {
+    if (index < 0 || index >= IngredientCount(FOOD_TYPE::Meat)) {
         throw std::out_of_range("meat index " + std::to_string(index));
     }
     return kMeats[static_cast<std::size_t>(index)];
@@ -423,7 +424,7 @@ StackPicture PaintMeatStack(int index) {
         case Kind::Brisket:
             break;
     }
-    if (GradeBand(index, kMeatCount) == 3) {
+    if (IngredientGrade(FOOD_TYPE::Meat, index) == kFanciestGrade) {
         p.Dot(w - 5, 0, palette::kHighlight);
     }
     return {image, 0};
@@ -432,8 +433,8 @@ StackPicture PaintMeatStack(int index) {
 Image PaintMeatTile(int index) {
     const MeatLook& look = Look(index);
     return PaintOutlinedTile(
-        GradeBand(index, kMeatCount) == 3, [&](Painter& p) { PaintTileBody(p, look); },
-        [&](Painter& p) { PaintTileDetails(p, look, index); });
+        IngredientGrade(FOOD_TYPE::Meat, index) == kFanciestGrade,
+        [&](Painter& p) { PaintTileBody(p, look); }, [&](Painter& p) { PaintTileDetails(p, look, index); });
 }
 
 }  // namespace bunstack::artgen

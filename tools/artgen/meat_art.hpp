@@ -4,8 +4,6 @@
 
 namespace bunstack::artgen {
 
-inline constexpr int kMeatCount = 16;
-
 StackPicture PaintMeatStack(int index);
 Image PaintMeatTile(int index);
 

@@ -36,7 +36,7 @@ constexpr Color kCap = Color::Hex(0xF4F0E6);
 constexpr Color kGlass = Color::Hex(0xFBF7EE);
 
 // Bands: bottles (0-2), bottles and pots (3-5), dollops and spoons (6-8), dishes (9-11).
-constexpr std::array<SauceLook, kSauceCount> kSauces = {{
+constexpr auto kSauces = std::to_array<SauceLook>({
     {Vessel::SqueezeBottle, palette::kSauceRed, Color::Hex(0x9E221E), {}, kCap, 0},               // ketchup
     {Vessel::SqueezeBottle, palette::kMustard, Color::Hex(0xC28A12), {}, palette::kSauceRed, 1},  // mustard
     {Vessel::Jar, palette::kMayo, Color::Hex(0xD8D0B4), {}, palette::kSky, 2},                    // mayo
@@ -55,10 +55,11 @@ constexpr std::array<SauceLook, kSauceCount> kSauces = {{
      Color::Hex(0x9AA0A8), 0},
     {Vessel::GravyBoat, Color::Hex(0x3A2A22), Color::Hex(0x24180F), palette::kInk, palette::kGold,
      2},  // truffle
-}};
+});
+static_assert(kSauces.size() == IngredientCount(FOOD_TYPE::Sauce), "one look per sauce of the catalogue");
 
 const SauceLook& Look(int index) {
-    if (index < 0 || index >= kSauceCount) {
+    if (index < 0 || index >= IngredientCount(FOOD_TYPE::Sauce)) {
         throw std::out_of_range("sauce index " + std::to_string(index));
     }
     return kSauces[static_cast<std::size_t>(index)];
@@ -249,7 +250,7 @@ StackPicture PaintSauceStack(int index) {
             p.Dot(x, (x / 4) % 2, look.speck);
         }
     }
-    if (GradeBand(index, kSauceCount) == 3) {
+    if (IngredientGrade(FOOD_TYPE::Sauce, index) == kFanciestGrade) {
         p.Dot(w - 6, 0, palette::kCoin);
     }
     return {image, 3};
@@ -258,8 +259,8 @@ StackPicture PaintSauceStack(int index) {
 Image PaintSauceTile(int index) {
     const SauceLook& look = Look(index);
     return PaintOutlinedTile(
-        GradeBand(index, kSauceCount) == 3, [&](Painter& p) { PaintTileBody(p, look); },
-        [&](Painter& p) { PaintTileDetails(p, look); });
+        IngredientGrade(FOOD_TYPE::Sauce, index) == kFanciestGrade,
+        [&](Painter& p) { PaintTileBody(p, look); }, [&](Painter& p) { PaintTileDetails(p, look); });
 }
 
 }  // namespace bunstack::artgen

@@ -4,8 +4,6 @@
 
 namespace bunstack::artgen {
 
-inline constexpr int kSauceCount = 12;
-
 StackPicture PaintSauceStack(int index);
 Image PaintSauceTile(int index);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ingredient_catalogue.hpp"
 #include "image.hpp"
 #include "painter.hpp"
 #include "palette.hpp"
@@ -27,10 +28,8 @@ inline void PaintDrop(Painter& p, Drop d, int top, Color c) {
     p.HLine(d.x + 1, top + d.length, 2, c);
 }
 
-// Grade band of an ingredient index: four bands of equal size.
-inline int GradeBand(int index, int count) {
-    return index / (count / 4);
-}
+// The band of the rarest ingredients (IngredientGrade).
+inline constexpr int kFanciestGrade = INGREDIENT_GRADES - 1;
 
 // A four-point twinkle, the mark of the rarest grade.
 inline void Twinkle(Painter& p, int x, int y, Color c = palette::kHighlight) {

@@ -47,7 +47,7 @@ constexpr Color kSeed = Color::Hex(0xFFE08A);
 constexpr Color kChar = Color::Hex(0x3A1E14);
 
 // Bands: basics (0-3), fresh extras (4-7), cooked (8-11), gourmet (12-15).
-constexpr std::array<VegLook, kVegetableCount> kVegetables = {{
+constexpr auto kVegetables = std::to_array<VegLook>({
     // lettuce
     {Side::Leaf, Tile::FrillyLeaf, palette::kLettuce, Color::Hex(0xA8E07A), palette::kLeafDark, 0},
     // tomato
@@ -80,10 +80,12 @@ constexpr std::array<VegLook, kVegetableCount> kVegetables = {{
     {Side::Slices, Tile::Dried, Color::Hex(0x8E1E1A), Color::Hex(0xB8382A), Color::Hex(0x5A0E0E), 9},
     // gold leaf salad
     {Side::Mix, Tile::Bouquet, palette::kLettuce, Color::Hex(0xA03A6A), palette::kGold, 0},
-}};
+});
+static_assert(kVegetables.size() == IngredientCount(FOOD_TYPE::Vegetable),
+              "one look per vegetable of the catalogue");
 
 const VegLook& Look(int index) {
-    if (index < 0 || index >= kVegetableCount) {
+    if (index < 0 || index >= IngredientCount(FOOD_TYPE::Vegetable)) {
         throw std::out_of_range("vegetable index " + std::to_string(index));
     }
     return kVegetables[static_cast<std::size_t>(index)];
@@ -494,7 +496,7 @@ void PaintTileDetails(Painter& p, const VegLook& look) {
 StackPicture PaintVegetableStack(int index) {
     const VegLook& look = Look(index);
     StackPicture picture = SideView(look, index);
-    if (GradeBand(index, kVegetableCount) == 3) {
+    if (IngredientGrade(FOOD_TYPE::Vegetable, index) == kFanciestGrade) {
         Painter p(picture.image);
         p.Dot(picture.image.Width() - 4, 0, palette::kHighlight);
     }
@@ -504,8 +506,8 @@ StackPicture PaintVegetableStack(int index) {
 Image PaintVegetableTile(int index) {
     const VegLook& look = Look(index);
     return PaintOutlinedTile(
-        GradeBand(index, kVegetableCount) == 3, [&](Painter& p) { PaintTileBody(p, look); },
-        [&](Painter& p) { PaintTileDetails(p, look); });
+        IngredientGrade(FOOD_TYPE::Vegetable, index) == kFanciestGrade,
+        [&](Painter& p) { PaintTileBody(p, look); }, [&](Painter& p) { PaintTileDetails(p, look); });
 }
 
 }  // namespace bunstack::artgen

@@ -4,8 +4,6 @@
 
 namespace bunstack::artgen {
 
-inline constexpr int kVegetableCount = 16;
-
 StackPicture PaintVegetableStack(int index);
 Image PaintVegetableTile(int index);
 

@@ -18,7 +18,7 @@ struct DrawItem {
     Color tint;  // node colours down the tree x panel alpha
     int panelDepth = 0;
     int depth = 0;
-    int clip = -1;            // index into Clips(), -1 for none
+    int clip = -1;  // index into Clips(), -1 for none
 };
 
 // The widgets of every loaded scene in draw order (back to front): panel

@@ -90,7 +90,8 @@ void MixColumns(Block& state) {
         const std::array<std::uint8_t, 4> a = {s[0], s[1], s[2], s[3]};
         const std::uint8_t all = static_cast<std::uint8_t>(a[0] ^ a[1] ^ a[2] ^ a[3]);
         for (std::size_t r = 0; r < 4; ++r) {
-            s[r] = static_cast<std::uint8_t>(a[r] ^ all ^ Times2(static_cast<std::uint8_t>(a[r] ^ a[(r + 1) % 4])));
+            s[r] = static_cast<std::uint8_t>(a[r] ^ all ^
+                                             Times2(static_cast<std::uint8_t>(a[r] ^ a[(r + 1) % 4])));
         }
     }
 }
@@ -130,7 +131,8 @@ Aes256::Aes256(std::span<const std::uint8_t, kKeyBytes> key) {
         } else if (i % kKeyWords == 4) {
             for (std::uint8_t& b : temp) b = kSBox[b];
         }
-        for (std::size_t b = 0; b < 4; ++b) words[i][b] = static_cast<std::uint8_t>(words[i - kKeyWords][b] ^ temp[b]);
+        for (std::size_t b = 0; b < 4; ++b)
+            words[i][b] = static_cast<std::uint8_t>(words[i - kKeyWords][b] ^ temp[b]);
     }
     for (std::size_t i = 0; i < kWords; ++i) {
         for (std::size_t b = 0; b < 4; ++b) mRoundKeys[i / 4][4 * (i % 4) + b] = words[i][b];

@@ -121,7 +121,8 @@ Bytes Aes256EcbDecryptOpenSsl(std::span<const std::uint8_t> key32, std::span<con
 
 const CryptoBackend& OpenSslBackend() {
     static constexpr CryptoBackend kOpenSsl{
-        "OpenSSL", Sha256OpenSsl, Md5OpenSsl, HmacSha256OpenSsl, Aes256EcbEncryptOpenSsl, Aes256EcbDecryptOpenSsl,
+        "OpenSSL",         Sha256OpenSsl,           Md5OpenSsl,
+        HmacSha256OpenSsl, Aes256EcbEncryptOpenSsl, Aes256EcbDecryptOpenSsl,
     };
     return kOpenSsl;
 }

@@ -82,8 +82,8 @@ Bytes Aes256EcbDecryptPortable(std::span<const std::uint8_t> key32, std::span<co
 
 const CryptoBackend& PortableBackend() {
     static constexpr CryptoBackend kPortable{
-        "portable", Sha256Portable, Md5Portable, HmacSha256Portable, Aes256EcbEncryptPortable,
-        Aes256EcbDecryptPortable,
+        "portable",         Sha256Portable,           Md5Portable,
+        HmacSha256Portable, Aes256EcbEncryptPortable, Aes256EcbDecryptPortable,
     };
     return kPortable;
 }

@@ -24,7 +24,8 @@ constexpr std::uint32_t LoadBigEndian(const std::uint8_t* p) {
 
 }  // namespace
 
-void Sha256Compression::Compress(std::array<std::uint32_t, 8>& state, std::span<const std::uint8_t, 64> block) {
+void Sha256Compression::Compress(std::array<std::uint32_t, 8>& state,
+                                 std::span<const std::uint8_t, 64> block) {
     std::array<std::uint32_t, 64> w{};
     for (std::size_t t = 0; t < 16; ++t) w[t] = LoadBigEndian(block.data() + 4 * t);
     for (std::size_t t = 16; t < 64; ++t) {

@@ -309,7 +309,7 @@ TEST_F(DropsTest, AHiddenBackdropStopsDroppingAndItsClockWaits) {
     EXPECT_EQ(Drops().nowCoin(), coin);
 
     backdrop.SetActive(true);
-    H().StepSeconds(4.5f);
+    H().StepSeconds(2.0f * Scene_BurgerDrops::DROP_SECONDS + 0.5f);
     EXPECT_NE(std::make_pair(Drops().nowBurger(), Drops().nowCoin()), std::make_pair(burger, coin));
 }
 
@@ -329,7 +329,7 @@ TEST_F(DropsTest, TheBackdropSitsBehindTheLobbyAndTakesItsBackLayer) {
     Gm().mode = PlayMode::Play;
     Flow().LoadMenu(SceneName::GameOver);
     H().StepFrames(4);
-    ASSERT_TRUE(IsLoaded(GameScenes::NameOf(SceneName::BurgerDrops)));
+    ASSERT_TRUE(IsLoaded(CatalogNameOf(SceneName::BurgerDrops)));
     EXPECT_EQ(Drops().GetNode().Children().size(), 1U);  // just the drop line
 }
 

@@ -71,8 +71,8 @@ TEST_P(DropsScreenshots, ACoinAndTheTokenAreDrawnWithTheCoinTextAndTheVideoOffer
     Shoot("drops_token_offer");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, DropsScreenshots,
-                         ::testing::ValuesIn(test::kEveryLanguage), test::LanguageName);
+INSTANTIATE_TEST_SUITE_P(Languages, DropsScreenshots, ::testing::ValuesIn(test::kEveryLanguage),
+                         test::LanguageName);
 
 }  // namespace
 }  // namespace bunstack::drops_test

@@ -61,8 +61,8 @@ TEST_P(CharacterScreenshots, TheRosterAndTheSummonShowAreDrawn) {
     Shoot("character_summon_result");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, CharacterScreenshots,
-                         ::testing::ValuesIn(test::kEveryLanguage), test::LanguageName);
+INSTANTIATE_TEST_SUITE_P(Languages, CharacterScreenshots, ::testing::ValuesIn(test::kEveryLanguage),
+                         test::LanguageName);
 
 }  // namespace
 }  // namespace bunstack::character_test

@@ -32,14 +32,14 @@ TEST_F(CharacterTest, OpeningShowsTheSelectedCharacterAndTakesTheBackdropAndTheB
     EXPECT_EQ(Roster()._page->Text(), "7 / 16");
     EXPECT_EQ(Gm().mode, PlayMode::Character);
     EXPECT_TRUE(Gm().isMainAdsPopup);  // the lobby shows an interstitial on the way back
-    EXPECT_TRUE(IsLoaded(GameScenes::NameOf(SceneName::BurgerDrops)));
+    EXPECT_TRUE(IsLoaded(CatalogNameOf(SceneName::BurgerDrops)));
     EXPECT_TRUE(Backkey().Contains(Callback::Of<&Scene_Character::OnClick_Home>(&Roster())));
     EXPECT_EQ(Backkey().Count(), handlers + 1);
 
     Scene_Character& roster = Roster();
     H().Node(kScreen).SetActive(false);
     H().StepFrames(2);
-    EXPECT_FALSE(IsLoaded(GameScenes::NameOf(SceneName::BurgerDrops)));
+    EXPECT_FALSE(IsLoaded(CatalogNameOf(SceneName::BurgerDrops)));
     EXPECT_FALSE(Backkey().Contains(Callback::Of<&Scene_Character::OnClick_Home>(&roster)));
 }
 
@@ -314,7 +314,7 @@ TEST_F(CharacterTest, HomeAndTheBackKeyGoBackToTheLobby) {
         EXPECT_EQ(Clicks(), clicks + 1);
         EXPECT_EQ(Flow().NowMenu(), SceneName::Main);
         H().StepFrames(3);
-        EXPECT_FALSE(IsLoaded(GameScenes::NameOf(SceneName::Character)));
+        EXPECT_FALSE(IsLoaded(CatalogNameOf(SceneName::Character)));
         EXPECT_EQ(Gm().mode, PlayMode::Main);
     }
 }
@@ -336,10 +336,10 @@ TEST_F(CharacterTest, TheLobbyAndTheGameOverScreenBothOpenTheRoster) {
         H().Tap(fromGameOver ? game_over_test::kCharacterButton : lobby_test::kCharacterButton);
         H().StepFrames(3);
         ASSERT_NE(Scene_Character::instance(), nullptr);
-        EXPECT_TRUE(IsLoaded(GameScenes::NameOf(SceneName::Character)));
+        EXPECT_TRUE(IsLoaded(CatalogNameOf(SceneName::Character)));
         EXPECT_EQ(Gm().mode, PlayMode::Character);
         EXPECT_EQ(Roster().NowViewCharacter(), 5);
-        EXPECT_TRUE(IsLoaded(GameScenes::NameOf(SceneName::BurgerDrops)));
+        EXPECT_TRUE(IsLoaded(CatalogNameOf(SceneName::BurgerDrops)));
     }
 }
 

@@ -66,8 +66,8 @@ TEST_P(EditorScreenshots, TheEditorEmptyTallAtTheLimitAndWithThePicker) {
     Shoot("editor_picker");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, EditorScreenshots,
-                         ::testing::ValuesIn(test::kEveryLanguage), test::LanguageName);
+INSTANTIATE_TEST_SUITE_P(Languages, EditorScreenshots, ::testing::ValuesIn(test::kEveryLanguage),
+                         test::LanguageName);
 
 }  // namespace
 }  // namespace bunstack

@@ -150,7 +150,7 @@ TEST_F(EditorTest, TheBackKeyClosesThePickerFirstThenGoesHome) {
     H().BackKey();
     EXPECT_EQ(Flow().NowMenu(), SceneName::Main);
     H().StepFrames(3);
-    EXPECT_FALSE(IsLoaded(GameScenes::NameOf(SceneName::MakeMyBurger)));
+    EXPECT_FALSE(IsLoaded(CatalogNameOf(SceneName::MakeMyBurger)));
 }
 
 TEST_F(EditorTest, TheLobbyOpensTheEditorOnceTheBestScoreUnlocksIt) {
@@ -159,7 +159,7 @@ TEST_F(EditorTest, TheLobbyOpensTheEditorOnceTheBestScoreUnlocksIt) {
     ASSERT_EQ(Scene_MakeMyBurger::instance(), nullptr);
     H().Tap("Lobby/Screen/MyBurgerButton");
     H().StepFrames(3);
-    EXPECT_TRUE(IsLoaded(GameScenes::NameOf(SceneName::MakeMyBurger)));
+    EXPECT_TRUE(IsLoaded(CatalogNameOf(SceneName::MakeMyBurger)));
     ASSERT_NE(Scene_MakeMyBurger::instance(), nullptr);
     EXPECT_EQ(Gm().mode, PlayMode::MakeMyBurger);
     EXPECT_EQ(Stack().nowStackIndex(), 0);
@@ -204,7 +204,7 @@ TEST_F(EditorTest, MakeHandsTheLayersToThePlaySceneInMakeMyBurgerMode) {
     ASSERT_NE(Scene_Play::instance(), nullptr);
     const auto order = Scene_Play::instance()->burger();
     EXPECT_EQ(std::vector<BurgerInfo>(order.begin(), order.end()), made);
-    EXPECT_FALSE(IsLoaded(GameScenes::NameOf(SceneName::MakeMyBurger)));
+    EXPECT_FALSE(IsLoaded(CatalogNameOf(SceneName::MakeMyBurger)));
 }
 
 TEST_F(EditorTest, AFailedCustomBurgerReopensTheEditorWithTheSameLayers) {

@@ -43,7 +43,7 @@ inline std::vector<BurgerInfo> Layers(int layers) {
 // stand-ins.
 inline void RegisterListGame(engine::SceneCatalog& catalog) {
     RegisterGameScenes(catalog);
-    const std::string showcase(GameScenes::NameOf(SceneName::MakeComplete));
+    const std::string showcase(CatalogNameOf(SceneName::MakeComplete));
     if (!catalog.IndexOf(showcase)) catalog.Register(showcase, &Scene_MakeComplete::BuildScene);
     flow_test::AddStandInScreens(catalog);
 }
@@ -74,7 +74,7 @@ protected:
     MyBurger_Button& Row(int index) { return *H().Node(RowPath(index)).GetComponent<MyBurger_Button>(); }
     std::string RowLabel(int index) { return Row(index)._label->Text(); }
     std::vector<ReplayBurger>& Saved() { return User().replayMyBurger(); }
-    bool ShowcaseLoaded() { return IsLoaded(GameScenes::NameOf(SceneName::MakeComplete)); }
+    bool ShowcaseLoaded() { return IsLoaded(CatalogNameOf(SceneName::MakeComplete)); }
 
     // Press a row, keep the finger down for `seconds`, lift it.
     void Hold(int index, float seconds) {

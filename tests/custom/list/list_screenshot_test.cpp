@@ -36,7 +36,7 @@ TEST_P(ListScreenshots, TheSavedBurgerListIsDrawn) {
     user.SetBestScore(HardData::unlockMyBurgerScore);
 
     lobby->OnClick_Menu();
-    lobby->Menu()->OnClick_MyBurger();
+    lobby->Menu().OnClick_MyBurger();
     Frames(2);
     const fs::path empty = Shoot("my_burger_list_empty");
     lobby->_uiListOfMyBurger->SetActive(false);
@@ -71,8 +71,8 @@ TEST_P(ListScreenshots, TheSavedBurgerListIsDrawn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ListScreenshots,
-                         ::testing::ValuesIn(test::kEveryLanguage), test::LanguageName);
+INSTANTIATE_TEST_SUITE_P(Languages, ListScreenshots, ::testing::ValuesIn(test::kEveryLanguage),
+                         test::LanguageName);
 
 }  // namespace
 }  // namespace bunstack::list_test

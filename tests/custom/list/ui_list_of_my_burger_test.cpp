@@ -100,7 +100,7 @@ TEST_F(ListOfMyBurgerTest, ATapReplaysThatBurgerInTheShowcaseAndClearsItsBadges)
     User().Set_Replayed_MyBurger(2);
     User().SetClicked_Skip(true);  // no other badge keeps the Menu badge up
     OpenList();
-    UI_Menu& menu = *Scene_Main::instance()->Menu();
+    UI_Menu& menu = Scene_Main::instance()->Menu();
     ASSERT_TRUE(User().new_MyBurger());
     ASSERT_TRUE(menu._newMyBurger->ActiveSelf());
     const std::vector<BurgerInfo> layers = Saved()[1].burgerInfo;
@@ -159,7 +159,7 @@ TEST_F(ListOfMyBurgerTest, DeletingTheOnlyUnreplayedBurgerClearsTheBadgeWhenTheP
     EXPECT_TRUE(User().new_MyBurger());  // only closing recomputes it
     H().BackKey();
     EXPECT_FALSE(User().new_MyBurger());
-    EXPECT_FALSE(Scene_Main::instance()->Menu()->_newMyBurger->ActiveSelf());
+    EXPECT_FALSE(Scene_Main::instance()->Menu()._newMyBurger->ActiveSelf());
 }
 
 TEST_F(ListOfMyBurgerTest, RowsPastTheSavedBurgersDoNothingButClick) {

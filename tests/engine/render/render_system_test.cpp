@@ -26,7 +26,8 @@ protected:
     }
     std::vector<int> DrawnIds() const {
         std::vector<int> ids;
-        for (const auto& q : backend.Quads()) ids.push_back(static_cast<int>(std::lround(q.quad.color.r * 100.0f)));
+        for (const auto& q : backend.Quads())
+            ids.push_back(static_cast<int>(std::lround(q.quad.color.r * 100.0f)));
         return ids;
     }
 };

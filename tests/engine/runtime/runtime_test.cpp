@@ -10,11 +10,11 @@
 #include "engine/prefs.hpp"
 #include "engine/random.hpp"
 #include "engine/render/atlases.hpp"
+#include "engine/services/log_capture.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/pointer_handler.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/world.hpp"
-#include "engine/services/log_capture.hpp"
 #include "support/harness.hpp"
 #include "support/temp_dir.hpp"
 

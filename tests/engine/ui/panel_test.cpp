@@ -1,4 +1,5 @@
 #include "engine/ui/panel.hpp"
+
 #include "engine/ui/ui_world.hpp"
 
 #include <gtest/gtest.h>

@@ -33,7 +33,7 @@ TEST_P(FoodBookScreenshots, TheBookAndAnIngredientsInformationAreDrawn) {
 
     lobby->OnClick_Menu();
     Frames(1);
-    lobby->Menu()->OnClick_FoodBook();
+    lobby->Menu().OnClick_FoodBook();
     Frames(2);
     engine::Node* book = runtime->GetWorld().FindNode("Lobby/Screen/FoodBook");
     ASSERT_NE(book, nullptr);
@@ -47,8 +47,8 @@ TEST_P(FoodBookScreenshots, TheBookAndAnIngredientsInformationAreDrawn) {
     Shoot("tile_info");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, FoodBookScreenshots,
-                         ::testing::ValuesIn(test::kEveryLanguage), test::LanguageName);
+INSTANTIATE_TEST_SUITE_P(Languages, FoodBookScreenshots, ::testing::ValuesIn(test::kEveryLanguage),
+                         test::LanguageName);
 
 }  // namespace
 }  // namespace bunstack

@@ -83,7 +83,7 @@ TEST_P(LobbyScreenshots, TheLobbyAndItsMenuAreDrawn) {
     Frames(2);
     const fs::path menu = Shoot("lobby_menu");
 
-    lobby->Menu()->OnClick_Close();
+    lobby->Menu().OnClick_Close();
     engine::Node* guide = runtime->GetWorld().FindNode("Lobby/Screen/UnlockGuide");
     ASSERT_NE(guide, nullptr);
     guide->SetActive(true);

@@ -21,10 +21,10 @@ void ExpectColor(engine::Color actual, engine::Color expected) {
 }
 
 TEST_F(LobbyTest, BootOpensTheLobbyInMainModeWithTheCoinCount) {
-    EXPECT_TRUE(IsLoaded(GameScenes::NameOf(SceneName::Main)));
+    EXPECT_TRUE(IsLoaded(CatalogNameOf(SceneName::Main)));
     EXPECT_EQ(Flow().NowMenu(), SceneName::Main);
     EXPECT_EQ(Gm().mode, PlayMode::Main);
-    EXPECT_TRUE(IsLoaded(GameScenes::NameOf(SceneName::BurgerDrops)));  // the backdrop came along
+    EXPECT_TRUE(IsLoaded(CatalogNameOf(SceneName::BurgerDrops)));  // the backdrop came along
     EXPECT_EQ(Lobby()->_coin->Text(), std::to_string(User().coin()));
     EXPECT_FALSE(Shown(kMenu));
     EXPECT_FALSE(Shown(kGuide));
@@ -42,9 +42,9 @@ TEST_F(LobbyTest, PlayClosesTheLobbyAndOpensThePlayScene) {
     EXPECT_EQ(Gm().mode, PlayMode::Play);
     EXPECT_EQ(Flow().NowMenu(), SceneName::Play);
     H().StepFrames(3);
-    EXPECT_TRUE(IsLoaded(GameScenes::NameOf(SceneName::Play)));
-    EXPECT_FALSE(IsLoaded(GameScenes::NameOf(SceneName::Main)));
-    EXPECT_FALSE(IsLoaded(GameScenes::NameOf(SceneName::BurgerDrops)));  // left with the lobby
+    EXPECT_TRUE(IsLoaded(CatalogNameOf(SceneName::Play)));
+    EXPECT_FALSE(IsLoaded(CatalogNameOf(SceneName::Main)));
+    EXPECT_FALSE(IsLoaded(CatalogNameOf(SceneName::BurgerDrops)));  // left with the lobby
     EXPECT_EQ(Gm().mode, PlayMode::Play);
 }
 
@@ -53,7 +53,7 @@ TEST_F(LobbyTest, CharacterOpensTheRosterAndLeavesTheModeToIt) {
     EXPECT_EQ(Flow().NowMenu(), SceneName::Character);
     EXPECT_EQ(Gm().mode, PlayMode::Main);
     H().StepFrames(3);
-    EXPECT_FALSE(IsLoaded(GameScenes::NameOf(SceneName::Main)));
+    EXPECT_FALSE(IsLoaded(CatalogNameOf(SceneName::Main)));
 }
 
 TEST_F(LobbyTest, ALockedEditorAnswersWithTheUnlockMessageAndStays) {
@@ -173,14 +173,14 @@ TEST_F(LobbyTest, TheLobbyStartShowsTheAskedForInterstitialOnceAndClearsTheFlag)
 }
 
 TEST_F(LobbyTest, LeavingTheLobbyTakesTheBackdropAway) {
-    ASSERT_TRUE(IsLoaded(GameScenes::NameOf(SceneName::BurgerDrops)));
+    ASSERT_TRUE(IsLoaded(CatalogNameOf(SceneName::BurgerDrops)));
     H().Node(kScreen).SetActive(false);
     H().StepFrames(2);
-    EXPECT_FALSE(IsLoaded(GameScenes::NameOf(SceneName::BurgerDrops)));
+    EXPECT_FALSE(IsLoaded(CatalogNameOf(SceneName::BurgerDrops)));
     H().Node(kScreen).SetActive(true);
     H().StepFrames(2);
-    EXPECT_TRUE(IsLoaded(GameScenes::NameOf(SceneName::BurgerDrops)));
-    EXPECT_EQ(CountScenes(GameScenes::NameOf(SceneName::BurgerDrops)), 1);
+    EXPECT_TRUE(IsLoaded(CatalogNameOf(SceneName::BurgerDrops)));
+    EXPECT_EQ(CountScenes(CatalogNameOf(SceneName::BurgerDrops)), 1);
 }
 
 TEST_F(LobbyTest, TheLobbyReopenedOverItselfComesBackWhole) {
@@ -188,8 +188,8 @@ TEST_F(LobbyTest, TheLobbyReopenedOverItselfComesBackWhole) {
     ReopenLobby();
     ASSERT_NE(Lobby(), nullptr);
     EXPECT_NE(Lobby(), before);
-    EXPECT_EQ(CountScenes(GameScenes::NameOf(SceneName::Main)), 1);
-    EXPECT_EQ(CountScenes(GameScenes::NameOf(SceneName::BurgerDrops)), 1);
+    EXPECT_EQ(CountScenes(CatalogNameOf(SceneName::Main)), 1);
+    EXPECT_EQ(CountScenes(CatalogNameOf(SceneName::BurgerDrops)), 1);
     H().Tap(kPlay);
     EXPECT_EQ(Flow().NowMenu(), SceneName::Play);
 }
@@ -199,11 +199,11 @@ TEST_F(LobbyTest, TheLobbyOpenedWithoutTheBootSceneStartsOverFromIt) {
     InstanceRegistry::ResetAll();
     harness = std::make_unique<test::Harness>(
         [this](engine::SceneCatalog& catalog) { RegisterLobbyGame(catalog, services); }, settings);
-    H().Boot(GameScenes::NameOf(SceneName::Main));
+    H().Boot(CatalogNameOf(SceneName::Main));
     H().StepFrames(4);
     EXPECT_TRUE(IsLoaded(GameScenes::MAIN));
     EXPECT_NE(HardData::instance(), nullptr);
-    EXPECT_EQ(CountScenes(GameScenes::NameOf(SceneName::Main)), 1);
+    EXPECT_EQ(CountScenes(CatalogNameOf(SceneName::Main)), 1);
     EXPECT_EQ(Flow().NowMenu(), SceneName::Main);
 }
 

@@ -52,7 +52,7 @@ TEST_F(MenuTest, TheBackKeyClosesTheMenuWithAClickAndThenReachesTheQuitConfirmat
 
 TEST_F(MenuTest, TheLobbyHasEveryPanelSoEveryButtonShowsEvenlySpaced) {
     OpenMenu();
-    const char* const buttons[] = {"BestBurgerButton", "MyBurgerButton",  "FoodBookButton",
+    const char* const buttons[] = {"BestBurgerButton",  "MyBurgerButton",  "FoodBookButton",
                                    "LeaderBoardButton", "AchivmentButton", "SettingButton"};
     for (const char* shown : buttons) EXPECT_TRUE(Shown(In(shown))) << shown;  // the lobby has every panel
     const float apart = H().Node(In(buttons[0])).position.y - H().Node(In(buttons[1])).position.y;
@@ -98,7 +98,7 @@ TEST_F(MenuTest, WithoutABestScoreTheBestBurgerButtonDoesNothingAtAll) {
     EXPECT_EQ(Clicks(), clicks);
     EXPECT_EQ(Gm().mode, PlayMode::Main);
     EXPECT_FALSE(Gm().isMainAdsPopup);
-    EXPECT_FALSE(IsLoaded(GameScenes::NameOf(SceneName::MakeComplete)));
+    EXPECT_FALSE(IsLoaded(CatalogNameOf(SceneName::MakeComplete)));
 }
 
 TEST_F(MenuTest, TheBestBurgerReplayWaitsForTheShowcaseAndHandsItTheBurger) {
@@ -122,7 +122,7 @@ TEST_F(MenuTest, TheBestBurgerReplayWaitsForTheShowcaseAndHandsItTheBurger) {
     EXPECT_EQ(Flow().NowMenu(), SceneName::Main);  // the lobby stays beneath
 
     H().StepSeconds(0.2f);
-    EXPECT_TRUE(IsLoaded(GameScenes::NameOf(SceneName::MakeComplete)));
+    EXPECT_TRUE(IsLoaded(CatalogNameOf(SceneName::MakeComplete)));
     EXPECT_EQ(asked, 3);
     ASSERT_EQ(played.size(), 1U);
     EXPECT_EQ(played[0].stage, 7);

@@ -30,14 +30,14 @@ TEST_P(SettingScreenshots, TheSettingsPanelIsDrawn) {
     SoundManager::instance()->SetEffectVolume(0.35f);
     lobby->OnClick_Menu();
     Frames(1);
-    lobby->Menu()->OnClick_Setting();
+    lobby->Menu().OnClick_Setting();
     Frames(2);
 
     Shoot("settings");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, SettingScreenshots,
-                         ::testing::ValuesIn(test::kEveryLanguage), test::LanguageName);
+INSTANTIATE_TEST_SUITE_P(Languages, SettingScreenshots, ::testing::ValuesIn(test::kEveryLanguage),
+                         test::LanguageName);
 
 }  // namespace
 }  // namespace bunstack

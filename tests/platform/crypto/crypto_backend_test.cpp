@@ -30,12 +30,14 @@ TEST_P(EveryBackend, Sha256MatchesFips180Vectors) {
         {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
         {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
          "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
-        {"abcdefghbcdefghicdefghijdefghijkefghijklfghijklmghijklmnhijklmnoijklmnopjklmnopqklmnopqrlmnopqrsmnopqrst"
+        {"abcdefghbcdefghicdefghijdefghijkefghijklfghijklmghijklmnhijklmnoijklmnopjklmnopqklmnopqrlmnopqrsmno"
+         "pqrst"
          "nopqrstu",
          "cf5b16a778af8380036ce59e7b0492370b249b11e8f07a51afac45037afee9d1"},
         {std::string(1000000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
     };
-    for (const auto& [text, hex] : cases) EXPECT_EQ(HexOf(backend().sha256, text), hex) << text.size() << " bytes";
+    for (const auto& [text, hex] : cases)
+        EXPECT_EQ(HexOf(backend().sha256, text), hex) << text.size() << " bytes";
 }
 
 TEST_P(EveryBackend, Md5MatchesRfc1321Vectors) {
@@ -45,17 +47,20 @@ TEST_P(EveryBackend, Md5MatchesRfc1321Vectors) {
         {"abc", "900150983cd24fb0d6963f7d28e17f72"},
         {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
         {"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
-        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "d174ab98d277d9f5a5611c2c9f419d9f"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
+         "d174ab98d277d9f5a5611c2c9f419d9f"},
         {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
          "57edf4a22be3c955ac49da2e2107b67a"},
         {std::string(1000000, 'a'), "7707d6ae4e027c70eea2a935c2296f21"},
     };
-    for (const auto& [text, hex] : cases) EXPECT_EQ(HexOf(backend().md5, text), hex) << '"' << text.substr(0, 80) << '"';
+    for (const auto& [text, hex] : cases)
+        EXPECT_EQ(HexOf(backend().md5, text), hex) << '"' << text.substr(0, 80) << '"';
 }
 
 TEST_P(EveryBackend, HmacSha256MatchesRfc4231Cases) {
     const std::string bigKeyData =
-        "This is a test using a larger than block-size key and a larger than block-size data. The key needs to be "
+        "This is a test using a larger than block-size key and a larger than block-size data. The key needs "
+        "to be "
         "hashed before being used by the HMAC algorithm.";
     struct Case {
         Bytes key;
@@ -67,7 +72,8 @@ TEST_P(EveryBackend, HmacSha256MatchesRfc4231Cases) {
          "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7"},
         {crypto::ToBytes("Jefe"), crypto::ToBytes("what do ya want for nothing?"),
          "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843"},
-        {Bytes(20, 0xaa), Bytes(50, 0xdd), "773ea91e36800e46854db8ebd09181a72959098b3ef8c122d9635514ced565fe"},
+        {Bytes(20, 0xaa), Bytes(50, 0xdd),
+         "773ea91e36800e46854db8ebd09181a72959098b3ef8c122d9635514ced565fe"},
         {FromHex("0102030405060708090a0b0c0d0e0f10111213141516171819"), Bytes(50, 0xcd),
          "82558a389a443c0ea4cc819899f2083a85f0faa3e578f8077a2e3ff46729665b"},
         // Keys longer than SHA-256's 64-byte block are hashed first.
@@ -77,7 +83,8 @@ TEST_P(EveryBackend, HmacSha256MatchesRfc4231Cases) {
          "9b09ffa71b942fcb27635fbcd5b0e944bfdc63644f0713938a7f51535c3a35e2"},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_EQ(crypto::ToHex(backend().hmacSha256(cases[i].key, cases[i].data)), cases[i].hex) << "case " << i;
+        EXPECT_EQ(crypto::ToHex(backend().hmacSha256(cases[i].key, cases[i].data)), cases[i].hex)
+            << "case " << i;
     }
 }
 
@@ -89,8 +96,8 @@ TEST_P(EveryBackend, AesMatchesFips197AndSp800_38aVectors) {
     };
     const Case cases[] = {
         // FIPS 197, appendix C.3.
-        {"000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f", "00112233445566778899aabbccddeeff",
-         "8ea2b7ca516745bfeafc49904b496089"},
+        {"000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f",
+         "00112233445566778899aabbccddeeff", "8ea2b7ca516745bfeafc49904b496089"},
         // SP 800-38A, F.1.5 (ECB-AES256), four blocks.
         {"603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4",
          "6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
@@ -121,7 +128,8 @@ TEST_P(EveryBackend, AesRoundTripsAndPadsToWholeBlocks) {
 
 TEST_P(EveryBackend, AesRejectsBadKeysLengthsAndPaddingWithClearMessages) {
     const Bytes key = backend().sha256(crypto::ToBytes("key"));
-    const Bytes cipher = backend().aes256EcbEncrypt(key, crypto::ToBytes("ca-app-pub-0000000000000000~0000000000"));
+    const Bytes cipher =
+        backend().aes256EcbEncrypt(key, crypto::ToBytes("ca-app-pub-0000000000000000~0000000000"));
     const Bytes wrongKey = backend().sha256(crypto::ToBytes("other key"));
     struct Case {
         CryptoBackend::Cipher run;
@@ -130,11 +138,14 @@ TEST_P(EveryBackend, AesRejectsBadKeysLengthsAndPaddingWithClearMessages) {
         const char* message;
     };
     const Case cases[] = {
-        {backend().aes256EcbEncrypt, Bytes(31, 1), cipher, "AES-256-ECB encrypt: key is 31 bytes, AES-256 needs 32"},
-        {backend().aes256EcbDecrypt, Bytes(16, 1), cipher, "AES-256-ECB decrypt: key is 16 bytes, AES-256 needs 32"},
+        {backend().aes256EcbEncrypt, Bytes(31, 1), cipher,
+         "AES-256-ECB encrypt: key is 31 bytes, AES-256 needs 32"},
+        {backend().aes256EcbDecrypt, Bytes(16, 1), cipher,
+         "AES-256-ECB decrypt: key is 16 bytes, AES-256 needs 32"},
         {backend().aes256EcbDecrypt, key, Bytes(cipher.begin(), cipher.end() - 1),
          "AES-256-ECB decrypt: ciphertext of 47 bytes is not a multiple of 16"},
-        {backend().aes256EcbDecrypt, key, Bytes{}, "AES-256-ECB decrypt: empty ciphertext has no padding block"},
+        {backend().aes256EcbDecrypt, key, Bytes{},
+         "AES-256-ECB decrypt: empty ciphertext has no padding block"},
         {backend().aes256EcbDecrypt, wrongKey, cipher,
          "AES-256-ECB decrypt: bad padding (wrong key or damaged ciphertext)"},
     };

@@ -1,6 +1,5 @@
-#include "platform/crypto/crypto_backend.hpp"
-
 #include "crypto_test_bytes.hpp"
+#include "platform/crypto/crypto_backend.hpp"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +66,8 @@ TEST_F(PortableAgainstOpenSsl, HmacAgreesOnKeysShorterAndLongerThanABlock) {
     for (std::size_t keyLength = 0; keyLength <= 2 * 64 + 8; ++keyLength) {
         const Bytes key = RandomBytes(mRandom, keyLength);
         const Bytes data = RandomBytes(mRandom, mRandom() % (kMaxLength + 1));
-        SCOPED_TRACE(::testing::Message() << "seed " << kSeed << ", key " << keyLength << ", data " << data.size());
+        SCOPED_TRACE(::testing::Message()
+                     << "seed " << kSeed << ", key " << keyLength << ", data " << data.size());
         EXPECT_EQ(portable().hmacSha256(key, data), openssl().hmacSha256(key, data));
     }
 }
@@ -81,13 +81,15 @@ TEST_F(PortableAgainstOpenSsl, DecryptAgreesOnEveryShapeOfPadding) {
         for (int damaged = -1; damaged < 16; ++damaged) {
             Bytes plain = RandomBytes(mRandom, 16 * (1 + mRandom() % 3));
             const std::size_t padding = std::min<std::size_t>(static_cast<std::size_t>(last), 16);
-            std::fill(plain.end() - static_cast<std::ptrdiff_t>(padding), plain.end(), static_cast<std::uint8_t>(last));
+            std::fill(plain.end() - static_cast<std::ptrdiff_t>(padding), plain.end(),
+                      static_cast<std::uint8_t>(last));
             plain.back() = static_cast<std::uint8_t>(last);
             if (damaged >= 0) plain[plain.size() - 16 + static_cast<std::size_t>(damaged)] ^= 0x01;
 
             Bytes cipher = openssl().aes256EcbEncrypt(key, plain);
             cipher.resize(plain.size());  // drop the padding block
-            SCOPED_TRACE(::testing::Message() << "seed " << kSeed << ", last byte " << last << ", damaged " << damaged);
+            SCOPED_TRACE(::testing::Message()
+                         << "seed " << kSeed << ", last byte " << last << ", damaged " << damaged);
             EXPECT_EQ(Decrypt(portable(), key, cipher), Decrypt(openssl(), key, cipher));
         }
     }

@@ -1,7 +1,6 @@
+#include "crypto_test_bytes.hpp"
 #include "platform/crypto/md5_hash.hpp"
 #include "platform/crypto/sha256_hash.hpp"
-
-#include "crypto_test_bytes.hpp"
 
 #include <gtest/gtest.h>
 

@@ -13,13 +13,18 @@ namespace {
 using UiContinueTest = PanelsTest;
 using Answers = std::vector<bool>;
 
+constexpr float kOffer = UI_Continue::mMaxContinueTime;
+constexpr float kDeclineDelay = UI_Continue::CLOSE_BUTTON_DELAY;
+// Longer than a whole offer.
+constexpr float kPastTheOffer = kOffer + 1.0f;
+
 TEST_F(UiContinueTest, DoingNothingAnswersFalseOnceWhenTheEightSecondsRunOut) {
     OpenOffer();
     EXPECT_TRUE(Shown(kContinue));
     EXPECT_TRUE(Continue().IsContinueProgress());
-    H().StepSeconds(4.0f);
+    H().StepSeconds(kOffer / 2.0f);
     EXPECT_NEAR(TimerFill(), 0.5f, 0.01f);
-    H().StepSeconds(3.9f);
+    H().StepSeconds(kOffer / 2.0f - 0.1f);
     EXPECT_TRUE(Play().answers.empty());
     EXPECT_GT(TimerFill(), 0.0f);
     H().StepSeconds(0.2f);
@@ -33,7 +38,7 @@ TEST_F(UiContinueTest, DoingNothingAnswersFalseOnceWhenTheEightSecondsRunOut) {
 
 TEST_F(UiContinueTest, TheDeclineButtonComesAfterTwoAndAHalfSecondsAndAnswersFalse) {
     OpenOffer();
-    H().StepSeconds(2.4f);
+    H().StepSeconds(kDeclineDelay - 0.1f);
     EXPECT_FALSE(Shown(kDecline));
     H().StepSeconds(0.2f);
     ASSERT_TRUE(Shown(kDecline));
@@ -42,7 +47,7 @@ TEST_F(UiContinueTest, TheDeclineButtonComesAfterTwoAndAHalfSecondsAndAnswersFal
     EXPECT_EQ(Play().answers, Answers{false});
     EXPECT_FALSE(Shown(kContinue));
     // The count-down that was running does not answer a second time.
-    H().StepSeconds(9.0f);
+    H().StepSeconds(kPastTheOffer);
     EXPECT_EQ(Play().answers, Answers{false});
 }
 
@@ -57,7 +62,7 @@ TEST_F(UiContinueTest, APayingVideoAnswersTrueAndStopsTheCountDown) {
     H().StepSeconds(0.5f);  // the reward reaches the game at the manager's next poll
     EXPECT_EQ(Play().answers, Answers{true});
     EXPECT_FALSE(Shown(kContinue));
-    H().StepSeconds(9.0f);
+    H().StepSeconds(kPastTheOffer);
     EXPECT_EQ(Play().answers, Answers{true});
 }
 
@@ -66,7 +71,7 @@ TEST_F(UiContinueTest, AVideoThatDoesNotPayLeavesTheOfferOpenUntilDeclined) {
     doubles.primary->Script().earnReward = false;
     OpenOffer();
     H().Tap(kWatch);
-    H().StepSeconds(10.0f);
+    H().StepSeconds(kPastTheOffer);
     EXPECT_TRUE(Play().answers.empty());
     EXPECT_TRUE(Shown(kContinue));
     H().Tap(kDeclineButton);
@@ -86,7 +91,7 @@ TEST_F(UiContinueTest, EachOpeningAnswersOnce) {
     EXPECT_TRUE(Shown(kContinue));
     EXPECT_FALSE(Shown(kDecline));  // hidden again for the new offer
     EXPECT_NEAR(Continue().RemainTime(), UI_Continue::mMaxContinueTime, 0.05f);
-    H().StepSeconds(8.2f);
+    H().StepSeconds(kOffer + 0.2f);
     EXPECT_EQ(Play().answers, (Answers{true, false}));
 }
 
@@ -100,7 +105,7 @@ TEST_F(UiContinueTest, NoVideoShowsTheMessageAndClosingItResumesTheCountDown) {
     EXPECT_EQ(Popup()._labelTextOnly->Text(),
               H().World().GetServices().GetLocalization().Get(text_keys::kCommentNoAds));
     const float left = Continue().RemainTime();
-    H().StepSeconds(10.0f);  // reading the message costs no time of the offer
+    H().StepSeconds(kPastTheOffer);  // reading the message costs no time of the offer
     EXPECT_EQ(Continue().RemainTime(), left);
     EXPECT_TRUE(Play().answers.empty());
 

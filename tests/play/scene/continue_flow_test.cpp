@@ -5,6 +5,7 @@
 #include "flow/gm.hpp"
 #include "play/play_model.hpp"
 #include "play/scene_play.hpp"
+#include "play/ui_continue.hpp"
 #include "results/game_over/game_over_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,8 @@ class ContinueFlowTest : public flow_test::FlowTest {
 protected:
     void SetUp() override {
         harness = std::make_unique<test::Harness>(
-            [this](engine::SceneCatalog& catalog) { game_over_test::RegisterGame(catalog, doubles); }, settings);
+            [this](engine::SceneCatalog& catalog) { game_over_test::RegisterGame(catalog, doubles); },
+            settings);
         BootPastLoading();
         GM::instance()->mode = PlayMode::Play;
         Flow().LoadMenu(SceneName::Play);
@@ -37,7 +39,7 @@ protected:
     // Runs the bar out and waits for the offer to come up.
     void TimeOutToTheOffer() {
         H().StepSeconds(Play().mMaxTime() + 0.05f);
-        H().StepSeconds(1.0f);
+        H().StepSeconds(Scene_Play::ENDING_WAIT + Scene_Play::ENDING_AFTER_SHAKE + 0.25f);
         ASSERT_TRUE(Shown(kWatch));
         H().StepSeconds(0.6f);  // let the panel's pop settle so the tap lands
     }
@@ -64,7 +66,7 @@ TEST_F(ContinueFlowTest, APaidContinueFillsTheBarAndWaitsForTheResumeButton) {
     EXPECT_EQ(Flow().NowMenu(), SceneName::Play);
 
     H().Tap(kResume);
-    H().StepSeconds(0.15f);  // the wait looks for the press every 0.1 s
+    H().StepSeconds(Scene_Play::CONTINUE_POLL + 0.05f);  // the wait looks for the press now and then
     EXPECT_FALSE(Shown(kResume));
     EXPECT_TRUE(Play().isNowPlaying());
     EXPECT_EQ(Play().playScore(), playScore);  // the same burger goes on
@@ -74,11 +76,11 @@ TEST_F(ContinueFlowTest, APaidContinueFillsTheBarAndWaitsForTheResumeButton) {
 
 TEST_F(ContinueFlowTest, ADeclinedOfferClosesTheGameWithTheUnfinishedBurgerUncounted) {
     TimeOutToTheOffer();
-    H().StepSeconds(3.2f);  // the decline button comes after a moment and pops in
+    H().StepSeconds(UI_Continue::CLOSE_BUTTON_DELAY + 0.7f);  // the decline button comes and pops in
     H().Tap("Play/PlayRoot/Continue/Decline/CloseButton");
     H().StepFrames(2);
     EXPECT_TRUE(Play()._999->ActiveSelf());
-    H().StepSeconds(1.2f);
+    H().StepSeconds(Scene_Play::CLOSING_WAIT + 0.2f);
     EXPECT_EQ(Flow().NowMenu(), SceneName::GameOver);
     EXPECT_EQ(GM::instance()->playScore - 1, 0);
 }

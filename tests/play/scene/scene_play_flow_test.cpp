@@ -6,6 +6,7 @@
 #include "play/burger_stack.hpp"
 #include "play/common_camera.hpp"
 #include "play/scene/play_scene_fixture.hpp"
+#include "play/ui_continue.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +25,7 @@ TEST_F(PlaySceneTest, IntroShowsTheBurgerNumberBeforePressesCount) {
     H().Tap(TilePath(expected));
     EXPECT_EQ(Model().nowMatchIndex(), 0);
 
-    H().StepSeconds(0.6f);
+    H().StepSeconds(Scene_Play::INTRO_WAIT + 0.1f);
     ASSERT_TRUE(Play()._startStackScore->GetNode().ActiveInHierarchy());
     EXPECT_EQ(Play()._startStackScore->Text(), "1");
     EXPECT_EQ(Play()._stageCount->Text(), "1");
@@ -136,7 +137,8 @@ TEST_F(PlaySceneTest, APressOnTheSameLayerInTheFrameOfAMatchIsDropped) {
     EXPECT_EQ(Play().failedTileIndex, -1);
     EXPECT_GE(Play().NowTime(), before - test::Harness::kFrameSeconds - 1e-4f);
     H().StepSeconds(Scene_Play::BANNER_SECONDS + 0.1f);
-    for (int frame = 0; frame < 60 * 20 && Play().playScore() == 1; ++frame) H().StepFrames(1);  // the showcase
+    for (int frame = 0; frame < 60 * 20 && Play().playScore() == 1; ++frame)
+        H().StepFrames(1);  // the showcase
     EXPECT_EQ(Play().playScore(), 2);
     EXPECT_EQ(UserData::instance()->coin(), coinsBefore + Tables().GetCoin_Stage(1));
 }
@@ -162,6 +164,33 @@ TEST_F(PlaySceneTest, CautionFlashesWhenTimeIsShortAndStopsWhenAMatchLiftsIt) {
     EXPECT_EQ(bar.GetNode().GetComponent<engine::Sprite>()->color, engine::Color{});
 }
 
+// Switching the caution off takes only the caution look away: a miss flash
+// running on the bar plays to its end and leaves the bar white.
+TEST_F(PlaySceneTest, AMatchThatEndsTheCautionLetsARunningMissFlashPlayOut) {
+    PastIntro();
+    engine::TweenColor& bar = *Play()._bar;
+    const engine::Sprite& picture = *bar.GetNode().GetComponent<engine::Sprite>();
+    H().StepSeconds(Play().mMaxTime() * (1.0f - Scene_Play::CAUTION_FRACTION) + 0.05f);
+    ASSERT_EQ(bar.to, Play()._barCautionColor);
+
+    // A miss (the bar flashes), then matches that lift the bar well above the line.
+    const int wrong = WrongTile();
+    H().Press(TilePath(wrong));
+    H().Release(TilePath(wrong));
+    TapExpected();
+    TapExpected();
+    ASSERT_GT(Play().TimeFraction(), Scene_Play::CAUTION_FRACTION + 0.05f);
+    H().StepFrames(1);
+    EXPECT_EQ(bar.to, Play()._barMissColor);
+    EXPECT_NE(picture.color, engine::Color{}) << "the flash is still on the bar";
+
+    H().StepSeconds(Scene_Play::MISS_FLASH_HOLD + Scene_Play::MISS_FLASH_OUT);
+    EXPECT_FALSE(bar.IsPlaying());
+    EXPECT_EQ(picture.color, engine::Color{});
+    H().StepFrames(1);
+    EXPECT_FALSE(bar.IsPlaying()) << "the caution stays off";
+}
+
 TEST_F(PlaySceneTest, TimeOutWithTheContinueOfferLeftToRunOutOpensTheGameOverScreen) {
     PastIntro();
     H().StepSeconds(Play().mMaxTime() + 0.05f);
@@ -169,17 +198,17 @@ TEST_F(PlaySceneTest, TimeOutWithTheContinueOfferLeftToRunOutOpensTheGameOverScr
     EXPECT_TRUE(Play()._timeout->ActiveSelf());
     EXPECT_LE(Play().TimeFraction(), 0.0f);
 
-    H().StepSeconds(0.3f);
+    H().StepSeconds(Scene_Play::ENDING_WAIT + 0.05f);
     EXPECT_TRUE(CommonCamera::instance()->IsShaking());
-    H().StepSeconds(0.6f);
+    H().StepSeconds(Scene_Play::ENDING_AFTER_SHAKE + 0.1f);
     EXPECT_TRUE(Play()._uiContinue->ActiveSelf());
     // The offer runs out unanswered: the closing overlay, then the hand-over.
-    H().StepSeconds(8.1f);
+    H().StepSeconds(UI_Continue::mMaxContinueTime + 0.1f);
     EXPECT_TRUE(Play()._999->ActiveSelf());
-    H().StepSeconds(1.1f);
+    H().StepSeconds(Scene_Play::CLOSING_WAIT + 0.1f);
     EXPECT_EQ(Flow().NowMenu(), SceneName::GameOver);
     H().StepFrames(2);
-    EXPECT_FALSE(IsLoaded(GameScenes::NameOf(SceneName::Play)));
+    EXPECT_FALSE(IsLoaded(CatalogNameOf(SceneName::Play)));
     // The game over screen scores playScore - 1: nothing finished.
     EXPECT_EQ(GM::instance()->playScore, 1);
 }
@@ -201,12 +230,12 @@ TEST_F(PlaySceneTest, ClearingTheLastBurgerShowsTheGameClearAndScoresEveryBurger
     engine::Node& clear = *Play()._gameClear;
     ASSERT_TRUE(clear.ActiveSelf());
     EXPECT_FALSE(clear.Children().front()->ActiveSelf());
-    H().StepSeconds(2.05f);
+    H().StepSeconds(Scene_Play::GAME_CLEAR_CHILD_WAIT + 0.05f);
     EXPECT_TRUE(clear.Children().front()->ActiveSelf());
 
     H().Tap("Play/PlayRoot/GameClear/LeaveButton");
     EXPECT_TRUE(Play()._999->ActiveSelf());
-    H().StepSeconds(1.1f);
+    H().StepSeconds(Scene_Play::CLOSING_WAIT + 0.1f);
     EXPECT_EQ(GM::instance()->playScore, HardData::maxScore + 1);  // scores 999
     EXPECT_EQ(Flow().NowMenu(), SceneName::GameOver);
 }

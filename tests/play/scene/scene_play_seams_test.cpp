@@ -47,7 +47,7 @@ protected:
     void RunOutOfTime() {
         H().StepSeconds(Play().NowTime() + 0.05f);
         ASSERT_FALSE(Play().isNowPlaying());
-        H().StepSeconds(0.25f + 0.5f + 0.1f);
+        H().StepSeconds(Scene_Play::ENDING_WAIT + Scene_Play::ENDING_AFTER_SHAKE + 0.1f);
     }
 };
 
@@ -72,7 +72,7 @@ TEST_F(PlaySeamsTest, AnAcceptedContinueRefillsTheBarAndWaitsForTheResumeButton)
     EXPECT_EQ(Model().nowMatchIndex(), layer);
 
     H().Tap("Play/PlayRoot/Restart/ResumeButton");
-    H().StepSeconds(0.15f);
+    H().StepSeconds(Scene_Play::CONTINUE_POLL + 0.05f);
     EXPECT_TRUE(Play().isNowPlaying());
     EXPECT_FALSE(Play()._uiRestart->ActiveSelf());
     EXPECT_EQ(Play().failedTileIndex, -1);
@@ -92,7 +92,7 @@ TEST_F(PlaySeamsTest, ADeclinedContinueClosesTheGame) {
     EXPECT_EQ(panel.offers, 1);
     EXPECT_TRUE(Play()._999->ActiveSelf());
     EXPECT_FALSE(Play()._uiRestart->ActiveSelf());
-    H().StepSeconds(1.1f);
+    H().StepSeconds(Scene_Play::CLOSING_WAIT + 0.1f);
     EXPECT_EQ(Flow().NowMenu(), SceneName::GameOver);
 }
 

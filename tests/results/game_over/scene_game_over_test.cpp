@@ -31,13 +31,13 @@ TEST_F(GameOverTest, OpeningTheScreenTakesTheBackKeyAndTheBackdropAndGivesThemBa
     const std::size_t handlers = Backkey().Count();
     EndGame(6);
     EXPECT_EQ(Gm().mode, PlayMode::GameOver);
-    EXPECT_TRUE(IsLoaded(GameScenes::NameOf(SceneName::BurgerDrops)));
+    EXPECT_TRUE(IsLoaded(CatalogNameOf(SceneName::BurgerDrops)));
     EXPECT_TRUE(Backkey().Contains(Callback::Of<&Scene_GameOver::OnClick_Home>(&Over())));
     EXPECT_EQ(Backkey().Count(), handlers + 1);  // over the quit confirmation
 
     H().Node(kScreen).SetActive(false);
     H().StepFrames(2);
-    EXPECT_FALSE(IsLoaded(GameScenes::NameOf(SceneName::BurgerDrops)));
+    EXPECT_FALSE(IsLoaded(CatalogNameOf(SceneName::BurgerDrops)));
     EXPECT_FALSE(Backkey().Contains(Callback::Of<&Scene_GameOver::OnClick_Home>(&Over())));
 }
 
@@ -202,7 +202,7 @@ TEST_F(GameOverTest, TheSecondGameOverAsksForARatingAndTheFirstShowsAnInterstiti
 
     EndGame(3);
     EXPECT_EQ(RateManager::rateCount(), 2);
-    H().StepSeconds(0.4f);
+    H().StepSeconds(Scene_GameOver::RATE_POPUP_WAIT - 0.1f);
     EXPECT_FALSE(Popup().IsShown(POPUP_TYPE::TextWithOkButton));
     H().StepSeconds(0.2f);
     ASSERT_TRUE(Popup().IsShown(POPUP_TYPE::TextWithOkButton));
@@ -212,7 +212,7 @@ TEST_F(GameOverTest, TheSecondGameOverAsksForARatingAndTheFirstShowsAnInterstiti
     Popup().OnClick_OpenWithOkButton();
     EXPECT_TRUE(RateManager::isRated());
     EXPECT_EQ(H().Platform().OpenedLinks().size(), 1U);
-    H().StepSeconds(0.6f);
+    H().StepSeconds(Scene_GameOver::RATE_POPUP_WAIT + 0.1f);
     ASSERT_TRUE(Popup().IsShown(POPUP_TYPE::TextOnly));
     EXPECT_EQ(Popup()._labelTextOnly->Text(), Texts().Get(text_keys::kCommentRated));
 }
@@ -251,7 +251,7 @@ TEST_F(GameOverTest, TheButtonsAndTheBackKeyLeaveForTheirScreens) {
         EXPECT_EQ(Flow().NowMenu(), c.opens);
         H().StepFrames(3);
         EXPECT_EQ(Gm().mode, c.mode);
-        EXPECT_FALSE(IsLoaded(GameScenes::NameOf(SceneName::GameOver)));
+        EXPECT_FALSE(IsLoaded(CatalogNameOf(SceneName::GameOver)));
     }
 }
 
@@ -297,12 +297,12 @@ TEST_F(GameOverTest, TheScreenOpenedWithoutTheBootSceneStartsOverFromIt) {
     InstanceRegistry::ResetAll();
     harness = std::make_unique<test::Harness>(
         [this](engine::SceneCatalog& catalog) { RegisterGame(catalog, doubles); }, settings);
-    H().Boot(GameScenes::NameOf(SceneName::GameOver));
+    H().Boot(CatalogNameOf(SceneName::GameOver));
     H().StepFrames(4);
     EXPECT_NE(HardData::instance(), nullptr);
     EXPECT_TRUE(IsLoaded(GameScenes::MAIN));
     EXPECT_EQ(Flow().NowMenu(), SceneName::Main);
-    EXPECT_FALSE(IsLoaded(GameScenes::NameOf(SceneName::GameOver)));
+    EXPECT_FALSE(IsLoaded(CatalogNameOf(SceneName::GameOver)));
 }
 
 }  // namespace

@@ -166,7 +166,7 @@ TEST_F(MakeCompleteTest, InPlayModeItFadesCallsBackOnceAndHides) {
     flow_test::Handlers& handlers = AddHandlers();
     User().SetBestScore(20);
     PlayIn(PlayMode::Play, 5, MakeBurger(5), handlers.OfA());
-    H().StepSeconds(PlaybackSeconds(5) + 0.9f);
+    H().StepSeconds(PlaybackSeconds(5) + Scene_MakeComplete::PLAY_END_SECONDS - 0.1f);
     EXPECT_EQ(handlers.a, 0);
     EXPECT_TRUE(Showcase().IsShown());
     H().StepSeconds(0.2f);
@@ -184,13 +184,14 @@ TEST_F(MakeCompleteTest, TheCharacterShowsPausesDuringTheDropsAndRunsAgainAtARep
     H().StepFrames(1);
     EXPECT_TRUE(character.GetNode().ActiveSelf());
     EXPECT_FALSE(character.Enabled());
-    H().StepSeconds(0.55f);
+    H().StepSeconds(Scene_MakeComplete::CHARACTER_SHOW_SECONDS + 0.05f);
     EXPECT_TRUE(character.Enabled());
-    H().StepSeconds(1.5f);
+    H().StepSeconds(Scene_MakeComplete::CHARACTER_RUN_SECONDS);
     EXPECT_FALSE(character.Enabled());
-    H().StepSeconds(PlaybackSeconds(3) - 2.0f);
+    H().StepSeconds(PlaybackSeconds(3) - Scene_MakeComplete::CHARACTER_SHOW_SECONDS -
+                    Scene_MakeComplete::CHARACTER_RUN_SECONDS);
     EXPECT_TRUE(Shown(kReplayEnd));
-    H().StepSeconds(0.55f);
+    H().StepSeconds(Scene_MakeComplete::CHARACTER_SHOW_SECONDS + 0.05f);
     EXPECT_TRUE(character.Enabled());
 }
 
@@ -209,7 +210,7 @@ TEST_P(SkipGuideTest, IsOfferedAfterTheThirdBurgerOnlyWhileTheBestIsBelowThree) 
     PlayIn(PlayMode::Play, c.stage, MakeBurger(3), handlers.OfA());
     H().StepSeconds(PlaybackSeconds(3) + 0.1f);
     EXPECT_EQ(UI_Popup::instance()->IsShown(POPUP_TYPE::TextWithOkButton), c.offered);
-    H().StepSeconds(1.0f);
+    H().StepSeconds(Scene_MakeComplete::PLAY_END_SECONDS);
     EXPECT_EQ(handlers.a, c.offered ? 0 : 1);
 }
 
@@ -237,7 +238,7 @@ TEST_P(SkipAnswerTest, TheSkipGuideHoldsTheShowcaseUntilAnsweredAndOkSkipsLaterS
     EXPECT_TRUE(Showcase().skipPopupClosed());
     EXPECT_FALSE(popup.IsShown(POPUP_TYPE::TextWithOkButton));
     EXPECT_EQ(User().isMakeCompleteSkip(), ok);
-    H().StepSeconds(1.2f);
+    H().StepSeconds(Scene_MakeComplete::PLAY_END_SECONDS + 0.2f);
     EXPECT_EQ(handlers.a, 1);
     EXPECT_FALSE(Showcase().IsShown());
 }

@@ -33,7 +33,10 @@ inline constexpr const char* kRegisterSave = "MakeComplete/Showcase/Screen/Regis
 // The seconds a playback of n layers takes until its end by mode: the
 // character, the drops, the pop and the jingle.
 inline float PlaybackSeconds(int layers) {
-    return 2.0f + Scene_MakeComplete::LAYER_SECONDS * static_cast<float>(layers) + 1.0f + 0.2f + 1.8f;
+    using S = Scene_MakeComplete;
+    return S::CHARACTER_SHOW_SECONDS + S::CHARACTER_RUN_SECONDS +
+           S::LAYER_SECONDS * static_cast<float>(layers) + S::BEFORE_POP_SECONDS + S::POP_TO_JINGLE_SECONDS +
+           S::AFTER_JINGLE_SECONDS;
 }
 
 // n layers between a bottom and a top bun, fillings cycling through meat,
@@ -68,7 +71,7 @@ protected:
     }
 
     Scene_MakeComplete& Showcase() { return *Scene_MakeComplete::instance(); }
-    bool ShowcaseLoaded() const { return IsLoaded(GameScenes::NameOf(SceneName::MakeComplete)); }
+    bool ShowcaseLoaded() const { return IsLoaded(CatalogNameOf(SceneName::MakeComplete)); }
     bool ShowcaseShown() { return ShowcaseLoaded() && Showcase().IsShown(); }
     const std::string& RecordText() { return Showcase()._new->Text(); }
 

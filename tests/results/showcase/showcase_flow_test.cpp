@@ -67,13 +67,13 @@ TEST_F(ShowcaseFromPlayTest, AFinishedCustomBurgerEndsOnItsPanelAndHomeLeavesWit
     H().Tap(std::string(kMyburgerEnd) + "/HomeButton");
     EXPECT_EQ(Flow().NowMenu(), SceneName::Main);
     H().StepFrames(3);
-    EXPECT_FALSE(IsLoaded(GameScenes::NameOf(SceneName::MakeComplete)));
+    EXPECT_FALSE(IsLoaded(CatalogNameOf(SceneName::MakeComplete)));
 }
 
 TEST_F(ShowcaseFromPlayTest, LeavingThePlaySceneTakesTheShowcaseWithIt) {
     Flow().LoadMenu(SceneName::Main);
     H().StepFrames(3);
-    EXPECT_FALSE(IsLoaded(GameScenes::NameOf(SceneName::MakeComplete)));
+    EXPECT_FALSE(IsLoaded(CatalogNameOf(SceneName::MakeComplete)));
 }
 
 class ReplayTest : public ShowcaseTest {

@@ -91,8 +91,8 @@ TEST_P(ShowcaseScreenshots, TheShowcaseAndItsEndPanelsAreDrawn) {
     Shoot("showcase_registered");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ShowcaseScreenshots,
-                         ::testing::ValuesIn(test::kEveryLanguage), test::LanguageName);
+INSTANTIATE_TEST_SUITE_P(Languages, ShowcaseScreenshots, ::testing::ValuesIn(test::kEveryLanguage),
+                         test::LanguageName);
 
 }  // namespace
 }  // namespace bunstack::showcase_test

@@ -57,7 +57,6 @@ inline void LayRun(std::uint32_t* dst, int n, Ink ink) {
     for (int i = 0; i < n; ++i) dst[i] = Lay(ink, dst[i]);
 }
 
-
 // `count` texels from `first` stretched over `pixels` target pixels from `at`.
 struct Span {
     int first;
@@ -134,7 +133,8 @@ void MapRowClamped(std::uint32_t* dst, int n, const TexelBlock& texture, std::in
 inline std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t far) {
     const std::uint32_t near = 256 - far;
     const std::uint32_t rb = (((a & 0x00FF00FFu) * near + (b & 0x00FF00FFu) * far) >> 8) & 0x00FF00FFu;
-    const std::uint32_t ag = ((((a >> 8) & 0x00FF00FFu) * near + ((b >> 8) & 0x00FF00FFu) * far) >> 8) & 0x00FF00FFu;
+    const std::uint32_t ag =
+        ((((a >> 8) & 0x00FF00FFu) * near + ((b >> 8) & 0x00FF00FFu) * far) >> 8) & 0x00FF00FFu;
     return (ag << 8) | rb;
 }
 
@@ -284,8 +284,8 @@ void PixelPainter::BlitRows(const TexelBlock& texture, int x0, int y0, int y1, T
     }
 }
 
-void PixelPainter::Blit(const TexelBlock& texture, const int (&src)[4], const Rect& dst, bool flipX, bool flipY,
-                        Tint tint) {
+void PixelPainter::Blit(const TexelBlock& texture, const int (&src)[4], const Rect& dst, bool flipX,
+                        bool flipY, Tint tint) {
     if (tint.a == 0) return;
     const int sx = std::clamp(src[0], 0, texture.w);
     const int sy = std::clamp(src[1], 0, texture.h);
@@ -378,8 +378,8 @@ void PixelPainter::Map(const TexelBlock& texture, const Rect& src, const Vec2 (&
     }
 }
 
-void PixelPainter::BlitSmooth(const TexelBlock& texture, const Rect& src, const Rect& dst, bool flipX, bool flipY,
-                              Tint tint) {
+void PixelPainter::BlitSmooth(const TexelBlock& texture, const Rect& src, const Rect& dst, bool flipX,
+                              bool flipY, Tint tint) {
     if (tint.a == 0 || src.w <= 0.0f || src.h <= 0.0f) return;
     const auto [dx, dy, dw, dh] = CoveredPixels(dst);
     if (dw <= 0 || dh <= 0) return;

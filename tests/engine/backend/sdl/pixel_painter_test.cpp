@@ -24,9 +24,7 @@ struct Pixels {
     PixelBlock Block() { return {data.data(), w, h, w}; }
     TexelBlock Texels() const { return {data.data(), w, h, w}; }
     std::uint32_t At(int x, int y) const { return data[static_cast<std::size_t>(y * w + x)]; }
-    std::vector<std::uint32_t> Row(int y) const {
-        return {data.begin() + y * w, data.begin() + (y + 1) * w};
-    }
+    std::vector<std::uint32_t> Row(int y) const { return {data.begin() + y * w, data.begin() + (y + 1) * w}; }
 
     int w;
     int h;
@@ -159,9 +157,9 @@ TEST(PixelPainterTest, ShrunkPicturesMixTheirTexels) {
     painter.BlitSmooth(texture.Texels(), Rect{0, 0, 16, 16}, Rect{0, 0, 10, 10}, false, false, Tint{});
     int greyest = 255;
     for (int x = 0; x < 10; ++x) greyest = std::min(greyest, static_cast<int>(target.At(x, 4) & 0xFF));
-    EXPECT_LT(greyest, 160);                 // the stroke still shows
-    EXPECT_EQ(target.At(0, 0), kWhite);      // away from it, the square is white
-    EXPECT_EQ(target.At(9, 9), kWhite);      // and it never reads past its edge
+    EXPECT_LT(greyest, 160);             // the stroke still shows
+    EXPECT_EQ(target.At(0, 0), kWhite);  // away from it, the square is white
+    EXPECT_EQ(target.At(9, 9), kWhite);  // and it never reads past its edge
     // Mirrored, the stroke moves to the other side.
     Pixels mirrored(10, 10, kGreen);
     PixelPainter mirror(mirrored.Block());
@@ -178,15 +176,16 @@ TEST(PixelPainterTest, ShrunkPicturesMixTheirTexels) {
 TEST(PixelPainterTest, TurnedQuadsCoverExactlyThePixelsWhoseCentresAreInside) {
     // 8x8 opaque texels, each its own colour.
     Pixels texture(8, 8, 0);
-    for (int i = 0; i < 64; ++i) texture.data[static_cast<std::size_t>(i)] = 0xFF000000u | (0x010203u * (i + 1));
+    for (int i = 0; i < 64; ++i)
+        texture.data[static_cast<std::size_t>(i)] = 0xFF000000u | (0x010203u * (i + 1));
     struct Case {
         Vec2 corners[4];
         bool flipX;
         bool flipY;
     };
     const Case cases[] = {
-        {{{30, 10}, {90, 40}, {60, 100}, {0, 70}}, false, false},      // a quarter of a turn and a bit
-        {{{50, 5}, {95, 50}, {50, 95}, {5, 50}}, true, false},         // a diamond, mirrored
+        {{{30, 10}, {90, 40}, {60, 100}, {0, 70}}, false, false},  // a quarter of a turn and a bit
+        {{{50, 5}, {95, 50}, {50, 95}, {5, 50}}, true, false},     // a diamond, mirrored
         {{{10.3f, 80.7f}, {70.2f, 60.1f}, {90.9f, 10.4f}, {31.0f, 31.0f}}, false, true},
         {{{80, 20}, {20, 20}, {20, 70}, {80, 70}}, false, false},      // upright, mirrored by its corners
         {{{40, 40}, {44, 41}, {43, 45}, {39, 44}}, false, false},      // texels smaller than a pixel
