@@ -13,7 +13,8 @@ void RegisterScenes(engine::SceneCatalog& catalog, const Options& options) {
     RegisterScenesWithRecords(catalog, options, {});
 }
 
-void RegisterScenesWithRecords(engine::SceneCatalog& catalog, const Options& options, RecordsOpener openRecords) {
+void RegisterScenesWithRecords(engine::SceneCatalog& catalog, const Options& options,
+                               RecordsOpener openRecords) {
     // The command line has already checked both modes.
     const auto ads = platform::AdsNetworkSettings::ForMode(options.adsMode).value();
     auto services = platform::GameServicesSettings::ForMode(options.servicesMode).value();

@@ -22,6 +22,7 @@ void RegisterScenes(engine::SceneCatalog& catalog, const Options& options);
 // The same, with the game services keeping their records where `openRecords`
 // opens them (the browser's storage) rather than in their file.
 using RecordsOpener = std::function<std::unique_ptr<platform::GameServicesRecords>()>;
-void RegisterScenesWithRecords(engine::SceneCatalog& catalog, const Options& options, RecordsOpener openRecords);
+void RegisterScenesWithRecords(engine::SceneCatalog& catalog, const Options& options,
+                               RecordsOpener openRecords);
 
 }  // namespace bunstack

@@ -1,8 +1,8 @@
 #include "engine/platform.hpp"
-#include "engine/xdg_link_opener.hpp"
 
 #include "engine/services/log_capture.hpp"
 #include "engine/services/temp_dir.hpp"
+#include "engine/xdg_link_opener.hpp"
 
 #include <gtest/gtest.h>
 

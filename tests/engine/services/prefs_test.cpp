@@ -115,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StoreMaker{"WebStorage",
                                  [](const bunstack_test::TempDir&) -> std::unique_ptr<Prefs> {
                                      return std::make_unique<engine::WebStoragePrefs>(
-                                         std::make_shared<bunstack_test::MemoryWebStorage>(), "bunstack.prefs");
+                                         std::make_shared<bunstack_test::MemoryWebStorage>(),
+                                         "bunstack.prefs");
                                  }}),
     [](const ::testing::TestParamInfo<StoreMaker>& info) { return std::string(info.param.name); });
 
