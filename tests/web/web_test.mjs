@@ -141,6 +141,22 @@ try {
     return `shown ${shownMs.toFixed(0)} ms after navigation`;
   });
 
+  await check('the lobby comes soon, page after page', async () => {
+    // Each a first visit: a profile of its own, nothing cached but what the
+    // browser keeps of the module across its tabs.
+    const times = [];
+    for (let load = 0; load < 3; ++load) {
+      const context = await browser.createBrowserContext();
+      const page = await openPage(context, errors);
+      await page.goto(url());
+      times.push(await waitForLobby(page));
+      await context.close();
+    }
+    figures.first_lobby_frame_ms_again = times;
+    const sorted = [...times].sort((a, b) => a - b);
+    return `${times.map((t) => t.toFixed(0)).join(', ')} ms; median ${sorted[1].toFixed(0)} ms`;
+  });
+
   for (const seed of SEEDS) {
     await check(`an autoplay game under seed ${seed} scores as the native headless build`, async () => {
       // A profile of its own, as the native run has a data folder of its own.
