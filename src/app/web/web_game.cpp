@@ -10,11 +10,10 @@
 #include "engine/backend/web/web_local_storage.hpp"
 #include "engine/backend/web/web_page.hpp"
 #include "engine/backend/web/web_render_backend.hpp"
+#include "engine/log.hpp"
 #include "engine/prefs_web_storage.hpp"
 #include "engine/runtime.hpp"
 #include "platform/gameservices/store_game_services_records.hpp"
-
-#include <fmt/format.h>
 
 #include <stdexcept>
 
@@ -37,6 +36,9 @@ constexpr auto kPicturesPatience = std::chrono::seconds(2);
 
 WebGame::WebGame(PageOptions page, Clock::time_point pageStart) : mPage(std::move(page)) {
     const Options& options = mPage.options;
+    for (const std::string& name : mPage.ignored)
+        engine::LogWarning("the page's address names '{}', which the game does not know; it is ignored",
+                           name);
     if (auto checked = CheckAssets(kAssets); std::holds_alternative<std::string>(checked))
         throw std::runtime_error(std::get<std::string>(checked));
 
@@ -53,7 +55,6 @@ WebGame::WebGame(PageOptions page, Clock::time_point pageStart) : mPage(std::mov
     };
     device.platform.assetsDir = kAssets;
     device.platform.streamingAssetsDir = kAssets / "streaming";
-    device.platform.dataDir = "/data";
     device.platform.linkOpener = std::make_shared<engine::WebLinkOpener>();
     device.platform.recordLinksOnly = options.headless;
     // The browser's language picks the first run's language, as a phone's does.

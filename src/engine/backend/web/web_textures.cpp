@@ -5,6 +5,7 @@
 #include "engine/render/glyph_atlas.hpp"
 
 #include <array>
+#include <utility>
 
 extern "C" {
 void bunstack_image_decode(GLuint texture, const char* path, std::size_t length);
@@ -36,7 +37,7 @@ WebTextures::WebTextures(GlyphAtlas& glyphs) : mGlyphs(glyphs) {
     std::array<std::uint8_t, 4 * 4 * 4> texels{};
     texels.fill(0xFF);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-    mWhite = Add(white);
+    mWhite = Add(std::move(white));
 }
 
 WebTextures::~WebTextures() {
@@ -44,7 +45,7 @@ WebTextures::~WebTextures() {
 }
 
 TextureId WebTextures::Add(Entry entry) {
-    mEntries.push_back(entry);
+    mEntries.push_back(std::move(entry));
     return TextureId{static_cast<std::uint32_t>(mEntries.size())};
 }
 
@@ -57,7 +58,7 @@ TextureId WebTextures::Load(const std::filesystem::path& png) {
     entry.state = State::Decoding;
     entry.path = key;
     bunstack_image_decode(entry.name, key.data(), key.size());
-    const TextureId id = Add(entry);
+    const TextureId id = Add(std::move(entry));
     mByPath.emplace(key, id);
     return id;
 }
@@ -74,7 +75,7 @@ TextureId WebTextures::GlyphPage(int page) {
         entry.name = NewTexture();
         entry.size = {GlyphAtlas::kPageSize, GlyphAtlas::kPageSize};
         entry.glyphPage = static_cast<int>(mGlyphPages.size());
-        mGlyphPages.push_back(Add(entry));
+        mGlyphPages.push_back(Add(std::move(entry)));
     }
     return mGlyphPages[static_cast<std::size_t>(page)];
 }
