@@ -157,6 +157,26 @@ try {
     return `${times.map((t) => t.toFixed(0)).join(', ')} ms; median ${sorted[1].toFixed(0)} ms`;
   });
 
+  await check('the browser\'s language picks the first run\'s', async () => {
+    const chosen = [];
+    for (const [locale, language] of [['ko-KR', 'Korean'], ['ja', 'Japanese'], ['fr-FR', 'English']]) {
+      const context = await browser.createBrowserContext();
+      const page = await openPage(context, errors);
+      // What a browser set to that language tells a page.
+      await page.evaluateOnNewDocument((tag) => {
+        Object.defineProperty(navigator, 'languages', { get: () => [tag, 'en'] });
+        Object.defineProperty(navigator, 'language', { get: () => tag });
+      }, locale);
+      await page.goto(url());
+      await waitForLobby(page);
+      const saved = await page.evaluate(() => localStorage.getItem('bunstack.prefs/LanguageSaved'));
+      await context.close();
+      expect(saved === `s${language}`, `a browser in ${locale} starts in ${saved}, not ${language}`);
+      chosen.push(`${locale}: ${language}`);
+    }
+    return chosen.join(', ');
+  });
+
   for (const seed of SEEDS) {
     await check(`an autoplay game under seed ${seed} scores as the native headless build`, async () => {
       // A profile of its own, as the native run has a data folder of its own.
