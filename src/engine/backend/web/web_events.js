@@ -47,7 +47,9 @@ mergeInto(LibraryManager.library, {
         event.preventDefault();
       });
       canvas.addEventListener('pointermove', function (event) {
-        if (event.pointerId !== BunstackEvents.pointer) return;
+        // The pressing pointer's moves, and a mouse's hovering while none presses.
+        var hovering = BunstackEvents.pointer === null && event.pointerType === 'mouse';
+        if (event.pointerId !== BunstackEvents.pointer && !hovering) return;
         BunstackEvents.pointerAt(BunstackEvents.MOVE, event);
       });
       canvas.addEventListener('pointerup', function (event) {
