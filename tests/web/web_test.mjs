@@ -272,17 +272,19 @@ try {
     const play = pageAt(PHONE, ...PLAY_BUTTON);
     await page.touchscreen.tap(play.x, play.y);
 
-    // The board is up once two pictures a moment apart show the same tiles.
+    // The board is up once two pictures a moment apart show the same tiles;
+    // the hint's hand, once it comes, moves over two of them at most. A
+    // picture takes about a second, so a few are all the round's timer allows.
     let tiles = null;
     let shot = null;
-    for (let attempt = 0; attempt < 40; ++attempt) {
+    for (let attempt = 0; attempt < 8; ++attempt) {
       await sleep(250);
       shot?.dispose();
       shot = await picture(page);
       const now = await Promise.all(Array.from({ length: BOARD.tiles }, (_, k) => tilePicture(shot, boardTile(k))));
-      const steady = tiles && now.every((tile, k) => colourDistance(tile, tiles[k]) < 2);
+      const moved = tiles ? now.filter((tile, k) => colourDistance(tile, tiles[k]) >= 2).length : BOARD.tiles;
       tiles = now;
-      if (steady && attempt >= 8) break;
+      if (moved <= 2) break;
     }
     const wanted = await tilePicture(shot, MATCH_TILE);
     const before = await shot.grid(COOKING_STACK.x, COOKING_STACK.y, COOKING_STACK.side, 40);
