@@ -4,7 +4,7 @@
 // survives a reload, a finger presses Play and then the right tile, and the
 // console stays free of errors throughout.
 //
-//   node web_test.mjs --url URL --native BUNSTACK [--figures FILE]
+//   node web_test.mjs --url URL --native BUNSTACK [--seeds 42,7] [--figures FILE]
 //
 // Prints PASS or FAIL per check and exits 1 when any failed.
 
@@ -18,14 +18,18 @@ import {
 } from './browser.mjs';
 
 const { values: args } = parseArgs({
-  options: { url: { type: 'string' }, native: { type: 'string' }, figures: { type: 'string' } },
+  options: {
+    url: { type: 'string' }, native: { type: 'string' }, seeds: { type: 'string' }, figures: { type: 'string' },
+  },
 });
-if (!args.url || !args.native) {
-  console.error('usage: node web_test.mjs --url URL --native BUNSTACK [--figures FILE]');
+// The autoplay games held to the native build's, one per seed; the first
+// also gives the frame cost and the reload's profile.
+const SEEDS = (args.seeds ?? '42,7').split(',').filter(Boolean).map(Number);
+if (!args.url || !args.native || !SEEDS.length || !SEEDS.every((seed) => Number.isSafeInteger(seed) && seed >= 0)) {
+  console.error('usage: node web_test.mjs --url URL --native BUNSTACK [--seeds 42,7] [--figures FILE]');
   process.exit(2);
 }
 
-const SEEDS = [42, 7];
 const LOBBY_TIMEOUT_MS = 20000;
 const GAME_TIMEOUT_MS = 120000;
 // Places on the game's canvas (units, origin at the centre, y up).
