@@ -98,6 +98,11 @@ async function waitForLobby(page) {
   return page.evaluate(() => window.bunstackFirstLobbyMs);
 }
 
+// When the game drew its first frame (the loading screen), after navigation.
+async function firstFrameMs(page) {
+  return page.evaluate(() => window.bunstackFirstFrameMs);
+}
+
 // The picture of a tile: its 16 x 16 art pixels, sampled at their centres.
 async function tilePicture(shot, tile) {
   return shot.grid(tile.x, tile.y, tile.art * 16, 16);
@@ -117,6 +122,9 @@ try {
     await page.goto(url());
     const shownMs = await waitForLobby(page);
     figures.first_lobby_frame_ms = shownMs;
+    const drawnMs = await firstFrameMs(page);
+    expect(drawnMs > 0 && drawnMs <= shownMs, `the first frame came at ${drawnMs} ms, the lobby at ${shownMs} ms`);
+    figures.first_frame_ms = drawnMs;
     await sleep(300);
     const shot = await picture(page);
     const ink = await shot.pixel(PHONE.width / 2, 4);  // the bar above the letterboxed canvas
@@ -142,21 +150,24 @@ try {
     expect(head.icons.length >= 3 && head.icons.every((type) => type === 'image/png'), `icons: ${head.icons}`);
     expect(head.manifest >= 2, 'the manifest names no icons');
     await context.close();
-    return `shown ${shownMs.toFixed(0)} ms after navigation`;
+    return `shown ${shownMs.toFixed(0)} ms after navigation, the first frame ${drawnMs.toFixed(0)} ms`;
   });
 
   await check('the lobby comes soon, page after page', async () => {
     // Each a first visit: a profile of its own, nothing cached but what the
     // browser keeps of the module across its tabs.
     const times = [];
+    const drawn = [];
     for (let load = 0; load < 3; ++load) {
       const context = await browser.createBrowserContext();
       const page = await openPage(context, errors);
       await page.goto(url());
       times.push(await waitForLobby(page));
+      drawn.push(await firstFrameMs(page));
       await context.close();
     }
     figures.first_lobby_frame_ms_again = times;
+    figures.first_frame_ms_again = drawn;
     const sorted = [...times].sort((a, b) => a - b);
     return `${times.map((t) => t.toFixed(0)).join(', ')} ms; median ${sorted[1].toFixed(0)} ms`;
   });

@@ -34,7 +34,7 @@ constexpr auto kPicturesPatience = std::chrono::seconds(2);
 
 }  // namespace
 
-WebGame::WebGame(PageOptions page, Clock::time_point pageStart) : mPage(std::move(page)) {
+WebGame::WebGame(PageOptions page, Clock::time_point pageStart) : mPage(std::move(page)), mPageStart(pageStart) {
     const Options& options = mPage.options;
     for (const std::string& name : mPage.ignored)
         engine::LogWarning("the page's address names '{}', which the game does not know; it is ignored",
@@ -81,6 +81,10 @@ bool WebGame::GameFrame(float dt, bool shown) {
     mEvents->SetFrameShown(shown);
     const bool running = mSession->Loop().Frame(dt);
     ++mFrames;
+    if (shown && !mFirstFrameTold) {
+        engine::TellPageFirstFrame(std::chrono::duration<double, std::milli>(Clock::now() - mPageStart).count());
+        mFirstFrameTold = true;
+    }
     if (!mLobbyTold) {
         if (const auto ms = mSession->Drivers().Tally().FirstLobbyMillis()) {
             engine::TellPageLobbyShown(*ms);

@@ -42,6 +42,7 @@ private:
     void End();
 
     PageOptions mPage;
+    Clock::time_point mPageStart;
     std::unique_ptr<GameSession> mSession;
     engine::WebEventSource* mEvents = nullptr;  // the runtime's
     engine::WebRenderBackend* mRender = nullptr;
@@ -49,6 +50,7 @@ private:
     bool mPicturesReady = false;
     std::optional<Clock::time_point> mLast;
     std::uint64_t mFrames = 0;
+    bool mFirstFrameTold = false;
     bool mLobbyTold = false;
 };
 

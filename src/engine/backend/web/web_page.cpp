@@ -9,6 +9,7 @@ extern "C" {
 std::uint8_t* bunstack_page_query();
 std::uint8_t* bunstack_page_language();
 void bunstack_page_report(const char* json, std::size_t length);
+void bunstack_page_first_frame(double milliseconds);
 void bunstack_page_lobby_shown(double milliseconds);
 void bunstack_page_stopped(int status, const char* line, std::size_t length);
 }
@@ -25,6 +26,10 @@ std::string PageLanguage() {
 
 void SendReportToPage(std::string_view json) {
     bunstack_page_report(json.data(), json.size());
+}
+
+void TellPageFirstFrame(double milliseconds) {
+    bunstack_page_first_frame(milliseconds);
 }
 
 void TellPageLobbyShown(double milliseconds) {

@@ -14,6 +14,9 @@ std::string PageLanguage();
 // The run's report (JSON): printed to the console as one line starting
 // "bunstack-report " and set on window.bunstackReport.
 void SendReportToPage(std::string_view json);
+// Milliseconds from the page's start to the game's first drawn frame (the
+// loading screen), set on window.bunstackFirstFrameMs.
+void TellPageFirstFrame(double milliseconds);
 // Milliseconds from the page's start to the first frame of the lobby, set
 // on window.bunstackFirstLobbyMs.
 void TellPageLobbyShown(double milliseconds);

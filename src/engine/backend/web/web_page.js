@@ -28,6 +28,10 @@ mergeInto(LibraryManager.library, {
     console.log('bunstack-report ' + text);
   },
 
+  bunstack_page_first_frame: function (milliseconds) {
+    window.bunstackFirstFrameMs = milliseconds;
+  },
+
   bunstack_page_lobby_shown: function (milliseconds) {
     window.bunstackFirstLobbyMs = milliseconds;
   },
