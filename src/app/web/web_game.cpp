@@ -34,7 +34,8 @@ constexpr auto kPicturesPatience = std::chrono::seconds(2);
 
 }  // namespace
 
-WebGame::WebGame(PageOptions page, Clock::time_point pageStart) : mPage(std::move(page)), mPageStart(pageStart) {
+WebGame::WebGame(PageOptions page, Clock::time_point pageStart)
+    : mPage(std::move(page)), mPageStart(pageStart) {
     const Options& options = mPage.options;
     for (const std::string& name : mPage.ignored)
         engine::LogWarning("the page's address names '{}', which the game does not know; it is ignored",
@@ -82,7 +83,8 @@ bool WebGame::GameFrame(float dt, bool shown) {
     const bool running = mSession->Loop().Frame(dt);
     ++mFrames;
     if (shown && !mFirstFrameTold) {
-        engine::TellPageFirstFrame(std::chrono::duration<double, std::milli>(Clock::now() - mPageStart).count());
+        engine::TellPageFirstFrame(
+            std::chrono::duration<double, std::milli>(Clock::now() - mPageStart).count());
         mFirstFrameTold = true;
     }
     if (!mLobbyTold) {
