@@ -1,7 +1,8 @@
 // The browser build in headless Chromium, as a player on a phone meets it:
 // the lobby comes up in its real colours and soon, an autoplay game under a
 // seed ends with the same scores as the native headless build, the profile
-// survives a reload, a finger presses Play and then the right tile, and the
+// survives a reload, a finger presses Play and then the right tile, a
+// custom burger is named through the page's text field, and the
 // console stays free of errors throughout.
 //
 //   node web_test.mjs --url URL --native BUNSTACK [--seeds 42,7] [--figures FILE]
@@ -41,6 +42,16 @@ const MATCH_TILE = { x: 0, y: -72 + 2, art: 7 };  // the tile showing the next l
 const BOARD = { x: -150, y: -186 + 2, spacing: 100, art: 5, columns: 4, tiles: 16 };
 const COOKING_STACK = { x: 172, y: 252, side: 300 };
 const SAVE_NOTICE = { x: 0, y: 430, sides: [600, 80] };
+// My Burger: its lobby button, the ingredient tabs, the first tile of a tab,
+// the tile's Add, Make!; then the end panel's Save, and the naming panel's.
+const MY_BURGER_BUTTON = [0, -220];
+const BUNS_TAB = [-287, 65];
+const PATTIES_TAB = [-143, 65];
+const FIRST_INGREDIENT = [-247, -82];
+const ADD_INGREDIENT = [131, -212];
+const MAKE_BUTTON = [0, -482];
+const REGISTER_BUTTON = [160, -479];
+const NAME_SAVE_BUTTON = [0, 170];
 
 const figures = {};
 const failures = [];
@@ -326,6 +337,72 @@ try {
       `no sound after the first tap: ${JSON.stringify(contexts.map((c) => [c.contextType, c.contextState]))}`);
     return `tile ${best} (${distances[best].toFixed(1)} from the next layer, the next other ${second.toFixed(1)}), `
       + `${changed} of 1600 samples of the stack changed, sound running since the first tap`;
+  });
+
+  await check('the naming panel takes typed text and an input method\'s through the page\'s text field', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context, errors);
+    // A best score that opens My Burger, from a quick built-in player.
+    const unlocked = await pageReport(page, 'seed=42&autoplay=1&autoplay-games=1&autoplay-skill=1&headless=1&report=1');
+    expect(unlocked.best_score >= 20, `the built-in player's best ${unlocked.best_score} does not open My Burger`);
+    await page.goto(url());
+    await waitForLobby(page);
+    const tap = async ([x, y], wait) => {
+      const at = pageAt(PHONE, x, y);
+      await page.touchscreen.tap(at.x, at.y);
+      await sleep(wait);
+    };
+    await tap(MY_BURGER_BUTTON, 1200);
+    for (const tab of [BUNS_TAB, PATTIES_TAB, BUNS_TAB]) {
+      await tap(tab, 400);
+      await tap(FIRST_INGREDIENT, 600);
+      await tap(ADD_INGREDIENT, 600);
+    }
+    await tap(MAKE_BUTTON, 1500);
+    // The three layers, each the board's tile that looks like the next one.
+    for (let layer = 0, attempt = 0; layer < 3 && attempt < 8; ++attempt) {
+      const shot = await picture(page);
+      const wanted = await tilePicture(shot, MATCH_TILE);
+      const distances = [];
+      for (let k = 0; k < BOARD.tiles; ++k) distances.push(colourDistance(await tilePicture(shot, boardTile(k)), wanted));
+      shot.dispose();
+      const best = distances.indexOf(Math.min(...distances));
+      if (distances[best] >= 40) continue;
+      const target = boardTile(best);
+      await tap([target.x, target.y], 300);
+      ++layer;
+    }
+    // The end panel comes once the burger has been shown; its Save opens
+    // the naming panel, which gives the page's text field the focus.
+    const focused = () => page.evaluate(() => document.activeElement?.id === 'bunstack-text');
+    for (let attempt = 0; attempt < 30 && !(await focused()); ++attempt) await tap(REGISTER_BUTTON, 1000);
+    expect(await focused(), 'the naming panel never gave the page\'s text field the focus');
+    await page.keyboard.type('Big ');
+    const ime = await page.createCDPSession();
+    await ime.send('Input.imeSetComposition', { text: 'ㅂ', selectionStart: 1, selectionEnd: 1 });
+    await ime.send('Input.imeSetComposition', { text: '버', selectionStart: 1, selectionEnd: 1 });
+    await ime.send('Input.insertText', { text: '버거' });
+    await page.keyboard.sendCharacter('バーガー');
+    await page.keyboard.press('Backspace');
+    await sleep(300);
+    await tap(NAME_SAVE_BUTTON, 1000);
+    const stored = await page.evaluate(() => Object.keys(localStorage)
+      .filter((key) => key.startsWith('bunstack.prefs/'))
+      .map((key) => localStorage.getItem(key)));
+    await context.close();
+    const wanted = 'Big 버거バーガ';
+    // A profile item is a type letter before its value; a JSON value may
+    // escape the name's characters, which parsing undoes.
+    const holds = stored.some((item) => {
+      if (item.includes(wanted)) return true;
+      try {
+        return JSON.stringify(JSON.parse(item.slice(1))).includes(wanted);
+      } catch {
+        return false;
+      }
+    });
+    expect(holds, `no profile item holds the burger's name "${wanted}"`);
+    return `"${wanted}" typed, composed and saved in the profile`;
   });
 
   await check('a link opens in a new tab', async () => {
