@@ -42,31 +42,31 @@ nlohmann::json SoundLoads(const engine::Audio& audio) {
 }  // namespace
 
 AppLoop::AppLoop(engine::Runtime& runtime, const Options& options, Clock::time_point started)
-    : mRuntime(runtime), mOptions(options), mStarted(started) {}
+    : mRuntime(runtime),
+      mOptions(options),
+      mStarted(started),
+      mStart(Clock::now()),
+      mPacer(std::make_unique<FramePacer>(mStart)),
+      mNextFrame(mStart) {
+    if (!mOptions.screenshotDir.empty())
+        mShots = std::make_unique<ScreenshotSchedule>(mOptions.screenshotDir, mOptions.screenshotEvery);
+}
 
-void AppLoop::Rest(FramePacer& pacer) {
+AppLoop::~AppLoop() = default;
+
+void AppLoop::Rest() {
     const auto now = Clock::now();
     if (mRuntime.LastFrameDrawn()) {
-        std::this_thread::sleep_until(pacer.AfterDrawnFrame(now));
+        std::this_thread::sleep_until(mNextFrame);
         return;
     }
     // Hidden: rest, but wake at once when the window comes back.
-    const auto wake = pacer.AfterHiddenFrame(now);
-    mRuntime.WaitForEvent(std::chrono::ceil<std::chrono::milliseconds>(wake - now));
+    mRuntime.WaitForEvent(std::chrono::ceil<std::chrono::milliseconds>(mNextFrame - now));
 }
 
 int AppLoop::Run() {
-    engine::World& world = mRuntime.GetWorld();
-    std::optional<ScreenshotSchedule> shots;
-    if (!mOptions.screenshotDir.empty()) shots.emplace(mOptions.screenshotDir, mOptions.screenshotEvery);
-
-    const auto start = Clock::now();
-    auto last = start;
-    FramePacer pacer(start);
-    std::optional<double> firstFrameMs;
-    std::uint64_t frames = 0;
-    bool running = true;
-    while (running && (!mOptions.frames || frames < *mOptions.frames)) {
+    auto last = mStart;
+    while (true) {
         const auto frameStart = Clock::now();
         float dt = kHeadlessFrameSeconds;
         if (!mOptions.headless) {
@@ -74,42 +74,55 @@ int AppLoop::Run() {
             dt = static_cast<float>(SecondsBetween(last, frameStart));
             last = frameStart;
         }
-        for (FrameHook* hook : mHooks) hook->BeforeFrame(dt);
-        running = mRuntime.Frame(dt);
-        ++frames;
-        for (FrameHook* hook : mHooks) {
-            hook->AfterFrame();
-            if (hook->WantsToStop()) running = false;
-        }
-        if (mOptions.maxGameSeconds && world.Time() >= *mOptions.maxGameSeconds) running = false;
-        const auto times = mRuntime.LastFrameTimes();
-        mStats.Add(times.updateMicros, times.renderMicros);
+        if (!Frame(dt)) break;
+        // Headless runs go as fast as the machine allows.
+        if (!mOptions.headless) Rest();
+    }
+    return Finish();
+}
 
-        if (shots && shots->Due(world.Time())) {
-            mRuntime.GetRenderBackend().SaveScreenshot(shots->Take(world.Time(), frames));
-        }
-        if (!firstFrameMs && mRuntime.LastFrameDrawn())
-            firstFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - mStarted).count();
-        if (mOptions.headless) {
-            // As fast as the machine allows; the pacer only counts.
-            pacer.AfterDrawnFrame(Clock::now());
-        } else {
-            Rest(pacer);
-        }
+bool AppLoop::Frame(float dt) {
+    engine::World& world = mRuntime.GetWorld();
+    for (FrameHook* hook : mHooks) hook->BeforeFrame(dt);
+    bool running = mRuntime.Frame(dt);
+    ++mFrames;
+    for (FrameHook* hook : mHooks) {
+        hook->AfterFrame();
+        if (hook->WantsToStop()) running = false;
     }
-    if (shots && !shots->TakenAtFrame(frames)) {
-        mRuntime.GetRenderBackend().SaveScreenshot(shots->Take(world.Time(), frames));
-    }
+    if (mOptions.maxGameSeconds && world.Time() >= *mOptions.maxGameSeconds) running = false;
+    if (mOptions.frames && mFrames >= *mOptions.frames) running = false;
+    const auto times = mRuntime.LastFrameTimes();
+    mStats.Add(times.updateMicros, times.renderMicros);
 
-    if (!mOptions.reportFile.empty()) {
-        RunReport report;
-        report.SetFrameFigures(mStats, world.Time(), SecondsBetween(start, Clock::now()));
-        report.Set("frames_per_second", OneDecimal(pacer.FramesPerSecond()));
-        if (firstFrameMs) report.Set("first_frame_ms", OneDecimal(*firstFrameMs));
-        report.Set("sound_loads", SoundLoads(mRuntime.GetAudio()));
-        for (const auto& contribute : mContributors) contribute(report);
-        if (!report.Write(mOptions.reportFile)) return 1;
+    if (mShots && mShots->Due(world.Time())) {
+        mRuntime.GetRenderBackend().SaveScreenshot(mShots->Take(world.Time(), mFrames));
     }
+    if (!mFirstFrameMs && mRuntime.LastFrameDrawn())
+        mFirstFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - mStarted).count();
+    // A headless run counts every frame as drawn; the pacer only counts there.
+    const auto now = Clock::now();
+    mNextFrame = mOptions.headless || mRuntime.LastFrameDrawn() ? mPacer->AfterDrawnFrame(now)
+                                                                : mPacer->AfterHiddenFrame(now);
+    return running;
+}
+
+RunReport AppLoop::Report() const {
+    RunReport report;
+    report.SetFrameFigures(mStats, mRuntime.GetWorld().Time(), SecondsBetween(mStart, Clock::now()));
+    report.Set("frames_per_second", OneDecimal(mPacer->FramesPerSecond()));
+    if (mFirstFrameMs) report.Set("first_frame_ms", OneDecimal(*mFirstFrameMs));
+    report.Set("sound_loads", SoundLoads(mRuntime.GetAudio()));
+    for (const auto& contribute : mContributors) contribute(report);
+    return report;
+}
+
+int AppLoop::Finish() {
+    if (mShots && !mShots->TakenAtFrame(mFrames)) {
+        const engine::World& world = mRuntime.GetWorld();
+        mRuntime.GetRenderBackend().SaveScreenshot(mShots->Take(world.Time(), mFrames));
+    }
+    if (!mOptions.reportFile.empty() && !Report().Write(mOptions.reportFile)) return 1;
     return 0;
 }
 

@@ -6,9 +6,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 namespace bunstack {
 
@@ -32,10 +35,40 @@ std::optional<T> ParseNumber(std::string_view text) {
     return value;
 }
 
-// A finite decimal number; "nan", "inf" and values beyond a double are none.
+// Digits with an optional sign, point and exponent, and nothing else: what
+// strtod reads beyond that (spaces, "+", hexadecimal, "inf", "nan") is no
+// decimal here.
+bool IsDecimal(std::string_view text) {
+    std::size_t i = 0;
+    auto digits = [&] {
+        const std::size_t from = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        return i - from;
+    };
+    if (i < text.size() && text[i] == '-') ++i;
+    std::size_t mantissa = digits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+        if (digits() == 0) return false;
+    }
+    return i == text.size();
+}
+
+// A finite decimal number; values beyond a double, or too small for one, are
+// none. (Read with strtod: not every standard library reads floating point
+// with from_chars. The game never changes its locale, so the point is '.'.)
 std::optional<double> ParseDecimal(std::string_view text) {
-    const auto value = ParseNumber<double>(text);
-    if (!value || !std::isfinite(*value)) return std::nullopt;
+    if (!IsDecimal(text)) return std::nullopt;
+    const std::string copy(text);
+    errno = 0;
+    const double value = std::strtod(copy.c_str(), nullptr);
+    if (errno == ERANGE || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 

@@ -2,25 +2,17 @@
 
 #include "app/app_loop.hpp"
 #include "app/app_paths.hpp"
-#include "app/build_failure_stop.hpp"
 #include "app/command_line.hpp"
-#include "app/play_drivers.hpp"
+#include "app/game_session.hpp"
 #include "app/profile_lock.hpp"
-#include "core/instance_registry.hpp"
 #include "core/version.hpp"
 #include "engine/backend/sdl/sdl_backend.hpp"
 #include "engine/backend/sdl/sdl_message_box.hpp"
-#include "engine/log.hpp"
-#include "engine/platform.hpp"
 #include "engine/prefs.hpp"
-#include "engine/random.hpp"
-#include "engine/runtime.hpp"
-#include "engine/world.hpp"
-#include "menus/language_manager.hpp"
+#include "engine/xdg_link_opener.hpp"
 
 #include <fmt/format.h>
 
-#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -31,23 +23,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-#ifdef NDEBUG
-constexpr bool kDevelopmentBuild = false;
-#else
-constexpr bool kDevelopmentBuild = true;
-#endif
-
 int Fail(const std::string& line) {
     std::fprintf(stderr, "%s\n", line.c_str());
     return 1;
 }
 
-std::uint64_t ClockSeed() {
-    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-}
-
 int Run(const Options& options, const char* argv0, const SceneRegistration& registerScenes,
-        const EnvLookup& env, GameTally::Clock::time_point started) {
+        const EnvLookup& env, AppLoop::Clock::time_point started) {
     fs::path dataDir = options.dataDir;
     if (dataDir.empty()) {
         PathResult fallback = DefaultDataDir(env);
@@ -76,51 +58,30 @@ int Run(const Options& options, const char* argv0, const SceneRegistration& regi
                                     options.screenshotDir.string()));
     }
 
-    engine::SetLogEnabled(kDevelopmentBuild);
-    InstanceRegistry::ResetAll();  // nothing may point into the world of an earlier run
+    GameDevice device;
+    device.openPrefs = [&dataDir] { return engine::OpenSqlitePrefs(dataDir / "prefs.sqlite3"); };
+    device.makeBackend = [&options, &assets] {
+        engine::SdlOptions sdl;
+        sdl.headless = options.headless;
+        sdl.paintEveryFrame = options.paintEveryFrame;
+        sdl.windowWidth = options.windowWidth;
+        sdl.windowHeight = options.windowHeight;
+        sdl.fullscreen = options.fullscreen;
+        sdl.title = "Bunstack";
+        sdl.fontPath = FontPath(assets);
+        sdl.vsync = !options.headless;
+        return engine::MakeSdlBackend(sdl);
+    };
+    device.platform.assetsDir = assets;
+    device.platform.streamingAssetsDir = assets / "streaming";
+    device.platform.dataDir = dataDir;
+    device.platform.linkOpener = std::make_shared<engine::XdgLinkOpener>();
+    device.platform.recordLinksOnly = options.headless;
+    device.assetsDir = assets;
 
-    engine::SdlOptions sdl;
-    sdl.headless = options.headless;
-    sdl.paintEveryFrame = options.paintEveryFrame;
-    sdl.windowWidth = options.windowWidth;
-    sdl.windowHeight = options.windowHeight;
-    sdl.fullscreen = options.fullscreen;
-    sdl.title = "Bunstack";
-    sdl.fontPath = FontPath(assets);
-    sdl.vsync = !options.headless;
-
-    engine::PlatformSettings platform;
-    platform.assetsDir = assets;
-    platform.streamingAssetsDir = assets / "streaming";
-    platform.dataDir = dataDir;
-    platform.developmentBuild = kDevelopmentBuild;
-    platform.recordLinksOnly = options.headless;
-
-    engine::RuntimeSetup setup;
-    setup.prefs = engine::OpenSqlitePrefs(dataDir / "prefs.sqlite3");
-    const std::uint64_t seed = options.seed.value_or(ClockSeed());
-    setup.random = engine::MakeSeededRandom(seed);
-    setup.platform = std::make_unique<engine::Platform>(platform);
-    setup.assetsDir = assets;
-    std::optional<engine::Language> runLanguage;
-    if (options.language) runLanguage = engine::LanguageFromName(*options.language);
-    setup.language = runLanguage;
-    // --lang applies to this run only: the stored choice stays as it was.
-    LanguageManager::SetRunOverride(runLanguage);
-    setup.backend = engine::MakeSdlBackend(sdl);
-
-    engine::Runtime runtime(std::move(setup));
-    registerScenes(runtime.GetWorld().Catalog(), options);
-    if (runtime.GetWorld().Catalog().Count() == 0) return Fail("bunstack: no scenes registered");
-    runtime.GetWorld().LoadScene(0);
-
-    AppLoop loop(runtime, options, started);
-    BuildFailureStop buildFailure(runtime.GetWorld());
-    loop.AddHook(buildFailure);
-    PlayDrivers drivers(runtime, options, seed, started);
-    drivers.Attach(loop);
-    const int status = loop.Run();
-    if (auto failure = buildFailure.Message()) return Fail("bunstack: " + *failure);
+    GameSession session(std::move(device), options, registerScenes, started);
+    const int status = session.Loop().Run();
+    if (auto failure = session.BuildFailure()) return Fail("bunstack: " + *failure);
     return status;
 }
 
@@ -128,7 +89,7 @@ int Run(const Options& options, const char* argv0, const SceneRegistration& regi
 
 int GameMain(int argc, const char* const* argv, const SceneRegistration& registerScenes,
              const EnvLookup& env) {
-    const auto started = GameTally::Clock::now();
+    const auto started = AppLoop::Clock::now();
     ParseResult parsed = ParseCommandLine(argc, argv);
     if (auto* error = std::get_if<CommandLineError>(&parsed)) {
         std::fprintf(stderr, "%s\n", error->message.c_str());

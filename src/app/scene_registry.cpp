@@ -10,9 +10,15 @@
 namespace bunstack {
 
 void RegisterScenes(engine::SceneCatalog& catalog, const Options& options) {
+    RegisterScenesWithRecords(catalog, options, {});
+}
+
+void RegisterScenesWithRecords(engine::SceneCatalog& catalog, const Options& options,
+                               RecordsOpener openRecords) {
     // The command line has already checked both modes.
     const auto ads = platform::AdsNetworkSettings::ForMode(options.adsMode).value();
-    const auto services = platform::GameServicesSettings::ForMode(options.servicesMode).value();
+    auto services = platform::GameServicesSettings::ForMode(options.servicesMode).value();
+    services.openRecords = std::move(openRecords);
     RegisterGameScenes(catalog, [ads, services](engine::Node& bootRoot) {
         AddPlatformServices(bootRoot, PlatformServices::Desktop(*bootRoot.GetWorld(), ads, services));
     });

@@ -1,17 +1,12 @@
 #include "engine/platform.hpp"
 
+#include "engine/link_opener.hpp"
 #include "engine/log.hpp"
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <utility>
-
-extern char** environ;
 
 namespace engine {
 
@@ -68,9 +63,7 @@ Platform::Platform(PlatformSettings settings) : mSettings(std::move(settings)) {
         mSettings.streamingAssetsDir = mSettings.assetsDir / "streaming";
 }
 
-Platform::~Platform() {
-    ReapFinishedChildren();
-}
+Platform::~Platform() = default;
 
 std::string Platform::LanguageFromLocale(std::string_view locale) {
     // "ll_CC.charset@modifier": only the language part matters.
@@ -114,38 +107,12 @@ bool Platform::OpenLink(std::string_view url) {
         return false;
     }
     mOpenedLinks.emplace_back(url);
-    if (mSettings.recordLinksOnly) return true;
-
-    ReapFinishedChildren();
-    // No shell: the link reaches xdg-open as one argv element, whatever it holds.
-    std::string program = "xdg-open";
-    std::string argument(url);
-    std::array<char*, 3> argv = {program.data(), argument.data(), nullptr};
-    pid_t child = 0;
-    const int rc = posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv.data(), environ);
-    if (rc != 0) {
-        LogWarning("cannot open link '{}': starting xdg-open failed: {}", url, std::strerror(rc));
-        return false;
-    }
-    mChildren.push_back(child);
-    return true;
+    if (mSettings.recordLinksOnly || !mSettings.linkOpener) return true;
+    return mSettings.linkOpener->Open(url);
 }
 
 void Platform::WaitForLinkOpeners() {
-    for (pid_t child : mChildren) {
-        int status = 0;
-        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
-    }
-    mChildren.clear();
-}
-
-void Platform::ReapFinishedChildren() {
-    std::erase_if(mChildren, [](pid_t child) {
-        int status = 0;
-        const pid_t done = waitpid(child, &status, WNOHANG);
-        return done == child || (done < 0 && errno == ECHILD);
-    });
+    if (mSettings.linkOpener) mSettings.linkOpener->WaitForOpeners();
 }
 
 }  // namespace engine

@@ -1,20 +1,25 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <vector>
 
 namespace engine {
+
+class LinkOpener;
 
 struct PlatformSettings {
     std::filesystem::path assetsDir;
     std::filesystem::path streamingAssetsDir;  // empty: assetsDir / "streaming"
     std::filesystem::path dataDir;
     bool developmentBuild = false;
-    // Links are only recorded, never handed to the desktop (tests, headless runs).
+    // Shows the links the game opens (the desktop's browser, a new tab of the
+    // page); none: links are only recorded.
+    std::shared_ptr<LinkOpener> linkOpener;
+    // Links are only recorded, never handed to the opener (tests, headless runs).
     bool recordLinksOnly = false;
     // Reported instead of the language read from the environment.
     std::optional<std::string> systemLanguage;
@@ -42,13 +47,12 @@ public:
     bool IsReachable() const { return mReachable; }
     void SetReachable(bool reachable) { mReachable = reachable; }
 
-    // Opens an http or https link in the desktop's browser (xdg-open, started
-    // directly with the link as its one argument). Other links, or links with
-    // spaces or control characters, are refused: returns false. Every accepted
-    // link is recorded.
+    // Hands an http or https link to the link opener. Other links, or links
+    // with spaces or control characters, are refused: returns false. Every
+    // accepted link is recorded.
     bool OpenLink(std::string_view url);
     const std::vector<std::string>& OpenedLinks() const { return mOpenedLinks; }
-    // Blocks until every browser opener started so far has exited.
+    // Blocks until every opener started so far has finished.
     void WaitForLinkOpeners();
     static bool IsOpenableLink(std::string_view url);
 
@@ -65,11 +69,8 @@ public:
     const std::filesystem::path& DataDir() const { return mSettings.dataDir; }
 
 private:
-    void ReapFinishedChildren();
-
     PlatformSettings mSettings;
     std::vector<std::string> mOpenedLinks;
-    std::vector<pid_t> mChildren;
     bool mReachable = true;
     bool mQuitRequested = false;
     bool mKeepAwake = false;

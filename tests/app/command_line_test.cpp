@@ -177,7 +177,26 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--autoplay-games", "18446744073709551616"}, "from 1 to 18446744073709551615"},
         BadCase{{"--seed", "99999999999999999999"}, "from 0 to 18446744073709551615"},
         BadCase{{"--window", "99999999999x800"}, "between 90 and 16384 pixels"},
-        BadCase{{"--autoplay-skill", "1e39"}, "from 0 to 1"}));
+        BadCase{{"--autoplay-skill", "1e39"}, "from 0 to 1"},
+        // Decimals are digits with a sign, point and exponent, and nothing around them.
+        BadCase{{"--autoplay-skill", "0x0.8p0"}, "from 0 to 1"},
+        BadCase{{"--autoplay-skill", " 0.5"}, "from 0 to 1"},
+        BadCase{{"--autoplay-skill", "0.5 "}, "from 0 to 1"},
+        BadCase{{"--autoplay-skill", "+0.5"}, "from 0 to 1"},
+        BadCase{{"--autoplay-skill", "."}, "from 0 to 1"},
+        BadCase{{"--autoplay-skill", "5e-"}, "from 0 to 1"},
+        BadCase{{"--autoplay-skill", "0.5e"}, "from 0 to 1"},
+        BadCase{{"--autoplay-skill", "e1"}, "from 0 to 1"},
+        BadCase{{"--autoplay-skill", "1e-400"}, "from 0 to 1"}));
+
+TEST(CommandLine, ReadsDecimalsInEveryWrittenForm) {
+    const std::pair<std::string_view, float> cases[] = {
+        {".5", 0.5f},      {"0.", 0.0f}, {"5e-1", 0.5f}, {"50E-2", 0.5f},
+        {"0.05e+1", 0.5f}, {"-0", 0.0f}, {"1", 1.0f},
+    };
+    for (const auto& [text, value] : cases)
+        EXPECT_FLOAT_EQ(ParseOk({"--autoplay-skill", text}).autoplaySkill, value) << text;
+}
 
 TEST(CommandLine, TakesTheWidestValuesItsRangesName) {
     const Options o = ParseOk({"--screenshot-every", "0.0166667", "--max-game-seconds", "1e9", "--frames",

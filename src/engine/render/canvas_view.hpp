@@ -2,7 +2,12 @@
 
 #include "engine/math.hpp"
 
+#include <cstdint>
+
 namespace engine {
+
+// The bars around a letterboxed canvas: the palette's ink, 0xRRGGBB.
+inline constexpr std::uint32_t kLetterboxBarsRgb = 0x2B1A12;
 
 // Whole pixels, top-left origin, y down.
 struct PixelRect {

@@ -8,19 +8,17 @@
 #include "engine/world.hpp"
 #include "platform/gameservices/game_services_records.hpp"
 #include "platform/gameservices/game_services_screens.hpp"
+#if BUNSTACK_SQLITE
+#include "platform/gameservices/sqlite_game_services_records.hpp"
+#endif
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
 namespace platform {
-
-namespace {
-
-constexpr std::string_view kRecordsFileName = "gameservices.sqlite3";
-
-}  // namespace
 
 DesktopGameServices::DesktopGameServices(engine::World& world, GameServicesSettings settings,
                                          GameServicesCatalog catalog, GameServicesLook look)
@@ -34,15 +32,24 @@ void DesktopGameServices::Activate() {
     mScreens = GameServicesScreens::Ensure(mWorld, mLook);
 }
 
-bool DesktopGameServices::OpenRecords() {
-    if (mRecords) return true;
+std::unique_ptr<GameServicesRecords> DesktopGameServices::MakeRecords() const {
+    if (mSettings.openRecords) return mSettings.openRecords();
+#if BUNSTACK_SQLITE
     std::filesystem::path file = mSettings.recordsFile;
     if (file.empty()) {
         const engine::Platform* device = mWorld.GetServices().platform;
-        file = (device ? device->DataDir() : std::filesystem::path()) / kRecordsFileName;
+        file = (device ? device->DataDir() : std::filesystem::path()) / "gameservices.sqlite3";
     }
+    return std::make_unique<SqliteGameServicesRecords>(std::move(file));
+#else
+    throw std::runtime_error("this build keeps no records file; its settings must say where records go");
+#endif
+}
+
+bool DesktopGameServices::OpenRecords() {
+    if (mRecords) return true;
     try {
-        mRecords = std::make_unique<GameServicesRecords>(std::move(file));
+        mRecords = MakeRecords();
         return true;
     } catch (const std::exception& error) {
         // The game goes on without them: reports fail, as offline, and the

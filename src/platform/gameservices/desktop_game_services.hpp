@@ -20,7 +20,8 @@ class GameServicesScreens;
 
 // The desktop game services: sign-in that succeeds while online, reports
 // that go through while signed in and online, records in their own SQLite
-// file in the data folder, and the two screens drawn by the engine.
+// file in the data folder (or where the settings say), and the two screens
+// drawn by the engine.
 // Everything completes on a later frame.
 class DesktopGameServices final : public GameServices {
 public:
@@ -42,6 +43,7 @@ public:
     GameServicesRecords* Records() const { return mRecords.get(); }
 
 private:
+    std::unique_ptr<GameServicesRecords> MakeRecords() const;
     bool OpenRecords();
     bool Online() const;
     void Later(Completion done, std::function<bool()> attempt);

@@ -1,58 +1,27 @@
 #pragma once
 
-#include "engine/prefs_sqlite_file.hpp"
-
 #include <cstdint>
-#include <filesystem>
-#include <memory>
 #include <optional>
 #include <string_view>
 
 namespace platform {
 
-// What the desktop game services remember across runs, in their own SQLite
-// file: each achievement's progress and every score a leaderboard received.
-// Every write is one committed statement. A file that is not a sound store of
-// these tables (damaged, another program's, tables of another shape) is moved
-// aside at open and a fresh one starts. Failures throw std::runtime_error
-// naming the file.
+// What the local game services remember across runs: each achievement's
+// progress and the scores each leaderboard received. On the desktop a SQLite
+// file of their own (SqliteGameServicesRecords); in the browser the page's
+// storage (StoreGameServicesRecords).
 class GameServicesRecords {
 public:
-    explicit GameServicesRecords(std::filesystem::path file);
-    ~GameServicesRecords();
-    GameServicesRecords(const GameServicesRecords&) = delete;
-    GameServicesRecords& operator=(const GameServicesRecords&) = delete;
+    virtual ~GameServicesRecords() = default;
 
     // Progress only grows: a lower report keeps the higher value.
-    void RecordProgress(std::string_view achievementId, double percent);
+    virtual void RecordProgress(std::string_view achievementId, double percent) = 0;
     // 0 for an achievement never reported.
-    double Progress(std::string_view achievementId) const;
+    virtual double Progress(std::string_view achievementId) const = 0;
 
-    void RecordScore(std::string_view leaderboardId, std::int64_t value);
-    std::optional<std::int64_t> BestScore(std::string_view leaderboardId) const;
-    int ScoreCount(std::string_view leaderboardId) const;
-
-    const std::filesystem::path& File() const { return mFile; }
-    // Where a damaged file found at open was moved, if one was.
-    const std::optional<std::filesystem::path>& MovedAside() const { return mMovedAside; }
-
-private:
-    using Statement = engine::sqlite::Statement;
-
-    void Open();
-    Statement Prepare(std::string_view sql) const;
-    void Execute(std::string_view sql) const;
-    void Step(sqlite3_stmt* statement, std::string_view what) const;
-    [[noreturn]] void Fail(std::string_view what) const;
-
-    std::filesystem::path mFile;
-    std::optional<std::filesystem::path> mMovedAside;
-    engine::sqlite::DbHandle mDb;
-    Statement mUpsertProgress;
-    Statement mSelectProgress;
-    Statement mInsertScore;
-    Statement mSelectBest;
-    Statement mSelectCount;
+    virtual void RecordScore(std::string_view leaderboardId, std::int64_t value) = 0;
+    virtual std::optional<std::int64_t> BestScore(std::string_view leaderboardId) const = 0;
+    virtual int ScoreCount(std::string_view leaderboardId) const = 0;
 };
 
 }  // namespace platform

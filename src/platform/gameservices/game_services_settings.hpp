@@ -1,10 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 
 namespace platform {
+
+class GameServicesRecords;
 
 // How the desktop game services behave (the --services flag).
 struct GameServicesSettings {
@@ -16,6 +20,9 @@ struct GameServicesSettings {
     float maxLatencySeconds = 0.4f;
     // The records file; empty: "gameservices.sqlite3" in the data folder.
     std::filesystem::path recordsFile;
+    // Opens records kept somewhere other than a file (the browser's storage);
+    // empty: the file. May throw, as opening the file may.
+    std::function<std::unique_ptr<GameServicesRecords>()> openRecords;
 
     // "normal" or "offline"; nullopt for anything else.
     static std::optional<GameServicesSettings> ForMode(std::string_view mode);

@@ -2,6 +2,7 @@
 
 #include "engine/services/log_capture.hpp"
 #include "engine/services/temp_dir.hpp"
+#include "engine/xdg_link_opener.hpp"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,7 @@ private:
 TEST(Platform, ALinkReachesTheOpenerAsOneArgumentWithoutAShell) {
     FakeOpener opener;
     engine::PlatformSettings settings;
+    settings.linkOpener = std::make_shared<engine::XdgLinkOpener>();
     engine::Platform platform(settings);
     const std::string url = "https://example.com/a?b=1&c=$(touch${IFS}pwned);`id`|x>y";
     ASSERT_TRUE(platform.OpenLink(url));

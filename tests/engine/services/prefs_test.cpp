@@ -1,8 +1,10 @@
 #include "engine/prefs.hpp"
 
 #include "engine/prefs_sqlite.hpp"
+#include "engine/prefs_web_storage.hpp"
 #include "engine/services/log_capture.hpp"
 #include "engine/services/temp_dir.hpp"
+#include "support/memory_web_storage.hpp"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +111,12 @@ INSTANTIATE_TEST_SUITE_P(
                       StoreMaker{"Sqlite",
                                  [](const bunstack_test::TempDir& dir) {
                                      return engine::OpenSqlitePrefs(dir / "prefs.sqlite3");
+                                 }},
+                      StoreMaker{"WebStorage",
+                                 [](const bunstack_test::TempDir&) -> std::unique_ptr<Prefs> {
+                                     return std::make_unique<engine::WebStoragePrefs>(
+                                         std::make_shared<bunstack_test::MemoryWebStorage>(),
+                                         "bunstack.prefs");
                                  }}),
     [](const ::testing::TestParamInfo<StoreMaker>& info) { return std::string(info.param.name); });
 

@@ -3,17 +3,20 @@
 #include "core/instance_registry.hpp"
 #include "engine/node.hpp"
 #include "engine/platform.hpp"
+#include "engine/prefs_web_storage.hpp"
 #include "engine/scene.hpp"
 #include "engine/services/temp_dir.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/sprite.hpp"
 #include "platform/deployment/deployment_settings.hpp"
-#include "platform/gameservices/game_services_records.hpp"
 #include "platform/gameservices/game_services_screens.hpp"
+#include "platform/gameservices/sqlite_game_services_records.hpp"
+#include "platform/gameservices/store_game_services_records.hpp"
 #include "services/deployment_config.hpp"
 #include "services/game_center.hpp"
 #include "services/platform_looks.hpp"
 #include "support/harness.hpp"
+#include "support/memory_web_storage.hpp"
 
 #include <gtest/gtest.h>
 
@@ -219,7 +222,25 @@ TEST_F(DesktopGameServicesTest, TheScreensWaitForASignedInPlayer) {
 TEST_F(DesktopGameServicesTest, RecordsGoToTheDataFolderByDefault) {
     settings.recordsFile.clear();
     auto services = Make();
-    EXPECT_EQ(services->Records()->File(), harness.Platform().DataDir() / "gameservices.sqlite3");
+    const auto* file = dynamic_cast<const SqliteGameServicesRecords*>(services->Records());
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->File(), harness.Platform().DataDir() / "gameservices.sqlite3");
+}
+
+TEST_F(DesktopGameServicesTest, RecordsGoWhereTheSettingsSayAndSurviveTheServices) {
+    auto storage = std::make_shared<bunstack_test::MemoryWebStorage>();
+    settings.openRecords = [storage] {
+        return std::make_unique<StoreGameServicesRecords>(
+            std::make_unique<engine::WebStoragePrefs>(storage, "bunstack.gameservices"));
+    };
+    {
+        auto services = SignedIn();
+        services->ReportScore(21, ids.leaderboards[0], {});
+        harness.StepSeconds(0.3f);
+    }
+    EXPECT_FALSE(std::filesystem::exists(settings.recordsFile));
+    auto services = SignedIn();
+    EXPECT_EQ(services->Records()->BestScore(ids.leaderboards[0]), 21);
 }
 
 TEST(GameServicesSettings, ModesOfTheCommandLine) {

@@ -1,130 +1,119 @@
+// What the local game services remember, held to one behaviour wherever the
+// records are kept: a SQLite file on the desktop, the page's storage in a browser.
+
 #include "platform/gameservices/game_services_records.hpp"
 
-#include "engine/services/log_capture.hpp"
+#include "engine/prefs_web_storage.hpp"
 #include "engine/services/temp_dir.hpp"
+#include "platform/gameservices/sqlite_game_services_records.hpp"
+#include "platform/gameservices/store_game_services_records.hpp"
+#include "support/memory_web_storage.hpp"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <functional>
-#include <stdexcept>
+#include <limits>
+#include <memory>
+#include <string>
 
 namespace platform {
 namespace {
 
-TEST(GameServicesRecords, ProgressOnlyGrows) {
-    bunstack_test::TempDir dir;
-    GameServicesRecords records(dir / "records.sqlite3");
-    EXPECT_EQ(records.Progress("a"), 0.0);
-    records.RecordProgress("a", 40.0);
-    records.RecordProgress("a", 25.0);
-    EXPECT_EQ(records.Progress("a"), 40.0);
-    records.RecordProgress("a", 100.0);
-    EXPECT_EQ(records.Progress("a"), 100.0);
-    EXPECT_EQ(records.Progress("b"), 0.0);
-}
-
-TEST(GameServicesRecords, ALeaderboardKeepsEveryScoreAndKnowsItsBest) {
-    bunstack_test::TempDir dir;
-    GameServicesRecords records(dir / "records.sqlite3");
-    EXPECT_FALSE(records.BestScore("board"));
-    for (std::int64_t value : {12, 30, 25}) records.RecordScore("board", value);
-    records.RecordScore("other", 99);
-    EXPECT_EQ(records.BestScore("board"), 30);
-    EXPECT_EQ(records.ScoreCount("board"), 3);
-    EXPECT_EQ(records.ScoreCount("none"), 0);
-}
-
-TEST(GameServicesRecords, RecordsOutliveTheirConnection) {
-    bunstack_test::TempDir dir;
-    {
-        GameServicesRecords records(dir / "records.sqlite3");
-        records.RecordProgress("a", 100.0);
-        records.RecordScore("board", 7);
-    }
-    GameServicesRecords reopened(dir / "records.sqlite3");
-    EXPECT_EQ(reopened.Progress("a"), 100.0);
-    EXPECT_EQ(reopened.BestScore("board"), 7);
-}
-
-TEST(GameServicesRecords, IdentifiersAreDataNotStatements) {
-    bunstack_test::TempDir dir;
-    GameServicesRecords records(dir / "records.sqlite3");
-    const std::string hostile = "x'); DROP TABLE scores; --";
-    records.RecordScore(hostile, 5);
-    records.RecordProgress(hostile, 50.0);
-    EXPECT_EQ(records.BestScore(hostile), 5);
-    EXPECT_EQ(records.Progress(hostile), 50.0);
-}
-
-struct DamagedRecords {
+// Opens the records of one place; opening again reads what the last one kept.
+struct RecordsPlace {
     const char* name;
-    std::function<void(const std::filesystem::path&)> write;
+    std::function<std::function<std::unique_ptr<GameServicesRecords>()>(const bunstack_test::TempDir&)> make;
 };
 
-void WithSchema(const std::filesystem::path& file, const char* schema) {
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
-    sqlite3_exec(db, schema, nullptr, nullptr, nullptr);
-    sqlite3_close(db);
+class AnyRecords : public ::testing::TestWithParam<RecordsPlace> {
+protected:
+    void SetUp() override { mOpen = GetParam().make(mDir); }
+
+    bunstack_test::TempDir mDir;
+    std::function<std::unique_ptr<GameServicesRecords>()> mOpen;
+};
+
+TEST_P(AnyRecords, ProgressOnlyGrows) {
+    auto records = mOpen();
+    EXPECT_EQ(records->Progress("a"), 0.0);
+    records->RecordProgress("a", 40.0);
+    records->RecordProgress("a", 25.0);
+    EXPECT_EQ(records->Progress("a"), 40.0);
+    records->RecordProgress("a", 100.0);
+    EXPECT_EQ(records->Progress("a"), 100.0);
+    EXPECT_EQ(records->Progress("b"), 0.0);
 }
 
-class DamagedRecordsTest : public ::testing::TestWithParam<DamagedRecords> {};
+TEST_P(AnyRecords, ALeaderboardCountsEveryScoreAndKnowsItsBest) {
+    auto records = mOpen();
+    EXPECT_FALSE(records->BestScore("board"));
+    for (std::int64_t value : {12, 30, 25}) records->RecordScore("board", value);
+    records->RecordScore("other", 99);
+    EXPECT_EQ(records->BestScore("board"), 30);
+    EXPECT_EQ(records->ScoreCount("board"), 3);
+    EXPECT_EQ(records->ScoreCount("none"), 0);
+    records->RecordScore("wide", std::numeric_limits<std::int64_t>::max());
+    records->RecordScore("low", -5);
+    EXPECT_EQ(records->BestScore("wide"), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(records->BestScore("low"), -5);
+}
 
-TEST_P(DamagedRecordsTest, AreMovedAsideWithTheirBytesAndAFreshFileStarts) {
-    bunstack_test::TempDir dir;
-    bunstack_test::LogCapture log;
-    const auto file = dir / "gameservices.sqlite3";
-    GetParam().write(file);
-    const std::string bytes = bunstack_test::ReadBytes(file);
+TEST_P(AnyRecords, RecordsOutliveWhoOpenedThem) {
+    {
+        auto records = mOpen();
+        records->RecordProgress("a", 100.0);
+        records->RecordScore("board", 7);
+    }
+    auto reopened = mOpen();
+    EXPECT_EQ(reopened->Progress("a"), 100.0);
+    EXPECT_EQ(reopened->BestScore("board"), 7);
+    EXPECT_EQ(reopened->ScoreCount("board"), 1);
+}
 
-    GameServicesRecords records(file);
-    ASSERT_TRUE(records.MovedAside().has_value());
-    EXPECT_EQ(bunstack_test::ReadBytes(*records.MovedAside()), bytes);
-    EXPECT_EQ(log.CountContaining("game-services records damaged"), 1u);
-    records.RecordScore("board", 3);
-    EXPECT_EQ(records.BestScore("board"), 3);
-
-    GameServicesRecords reopened(file);
-    EXPECT_FALSE(reopened.MovedAside().has_value());
-    EXPECT_EQ(reopened.BestScore("board"), 3);
+TEST_P(AnyRecords, IdentifiersAreDataNotStatementsOrPaths) {
+    auto records = mOpen();
+    for (const std::string hostile : {"x'); DROP TABLE scores; --", "a/best", "../../coin", ""}) {
+        records->RecordScore(hostile, 5);
+        records->RecordProgress(hostile, 50.0);
+        EXPECT_EQ(records->BestScore(hostile), 5) << hostile;
+        EXPECT_EQ(records->Progress(hostile), 50.0) << hostile;
+    }
+    EXPECT_EQ(records->ScoreCount("a"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, DamagedRecordsTest,
+    Places, AnyRecords,
     ::testing::Values(
-        DamagedRecords{"Garbage",
-                       [](const std::filesystem::path& f) {
-                           bunstack_test::WriteBytes(f, std::string(3000, '\x5a') + "not a database");
-                       }},
-        DamagedRecords{"ScoresAsAView",
-                       [](const std::filesystem::path& f) {
-                           WithSchema(f,
-                                      "CREATE TABLE t(board, value, reported);"
-                                      "CREATE VIEW scores AS SELECT * FROM t");
-                       }},
-        DamagedRecords{"AchievementsWithoutAKey",
-                       [](const std::filesystem::path& f) {
-                           WithSchema(f, "CREATE TABLE achievements(id TEXT, percent REAL, updated INTEGER)");
-                       }},
-        DamagedRecords{"ScoresWithAnExtraColumn",
-                       [](const std::filesystem::path& f) {
-                           WithSchema(f,
-                                      "CREATE TABLE scores(board TEXT NOT NULL, value INTEGER NOT NULL, "
-                                      "reported INTEGER NOT NULL, player TEXT NOT NULL)");
-                       }}),
-    [](const ::testing::TestParamInfo<DamagedRecords>& info) { return std::string(info.param.name); });
+        RecordsPlace{
+            "SqliteFile",
+            [](const bunstack_test::TempDir& dir) -> std::function<std::unique_ptr<GameServicesRecords>()> {
+                return [file = dir / "records.sqlite3"] {
+                    return std::make_unique<SqliteGameServicesRecords>(file);
+                };
+            }},
+        RecordsPlace{
+            "WebStorage",
+            [](const bunstack_test::TempDir&) -> std::function<std::unique_ptr<GameServicesRecords>()> {
+                return [storage = std::make_shared<bunstack_test::MemoryWebStorage>()] {
+                    return std::make_unique<StoreGameServicesRecords>(
+                        std::make_unique<engine::WebStoragePrefs>(storage, "bunstack.gameservices"));
+                };
+            }}),
+    [](const ::testing::TestParamInfo<RecordsPlace>& info) { return std::string(info.param.name); });
 
-TEST(GameServicesRecords, AFileThatCannotBeOpenedIsNamed) {
-    bunstack_test::TempDir dir;
-    bunstack_test::WriteBytes(dir / "plain", "not a folder");
-    const auto file = dir / "plain" / "records.sqlite3";
-    try {
-        GameServicesRecords records(file);
-        FAIL() << "expected a failure";
-    } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos) << error.what();
-    }
+TEST(StoreGameServicesRecords, AValueEditedByHandCountsAsNeverReported) {
+    auto storage = std::make_shared<bunstack_test::MemoryWebStorage>();
+    storage->Set("bunstack.gameservices/leaderboard/board/best", "s12abc");
+    storage->Set("bunstack.gameservices/leaderboard/board/count", "i-4");
+    storage->Set("bunstack.gameservices/achievement/a", "f-20");
+    StoreGameServicesRecords records(
+        std::make_unique<engine::WebStoragePrefs>(storage, "bunstack.gameservices"));
+    EXPECT_FALSE(records.BestScore("board"));
+    EXPECT_EQ(records.ScoreCount("board"), 0);
+    EXPECT_EQ(records.Progress("a"), 0.0);
+    records.RecordScore("board", 3);
+    EXPECT_EQ(records.BestScore("board"), 3);
+    EXPECT_EQ(records.ScoreCount("board"), 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/backend/audio_backend.hpp"
+#include "engine/backend/voice_book.hpp"
 
 #include <filesystem>
 #include <map>
@@ -8,21 +9,13 @@
 
 namespace engine {
 
-// Plays nothing; keeps the books a mixer would keep. A voice plays until it is
-// stopped. When every voice is busy the oldest one-shot voice is taken over,
-// as a mixer steals channels, so only looping voices can run out. A stream
-// plays on the one music voice, outside that count.
+// Plays nothing; keeps the books a mixer would keep (VoiceBook): a voice plays
+// until it is stopped.
 class NullAudioBackend final : public AudioBackend {
 public:
-    struct VoiceState {
-        ClipId clip;
-        float volume = 1.0f;
-        int loops = 0;
-        float pan = 0.0f;
-        bool paused = false;
-    };
+    using VoiceState = VoiceBook::Voice;
 
-    explicit NullAudioBackend(int voices = 32) : mVoiceLimit(voices) {}
+    explicit NullAudioBackend(int voices = 32) : mVoices(voices) {}
 
     // Checks the file exists and reads a WAV header for the length; other
     // files are accepted with a length of 0.
@@ -37,12 +30,12 @@ public:
     void Pause(VoiceId voice) override;
     void Resume(VoiceId voice) override;
     bool IsPlaying(VoiceId voice) const override;
-    int VoiceCount() const override { return mVoiceLimit; }
+    int VoiceCount() const override { return mVoices.Limit(); }
 
     // Book-keeping for tests.
     std::optional<VoiceState> Voice(VoiceId voice) const;
     std::optional<std::filesystem::path> ClipPath(ClipId clip) const;
-    int ActiveVoices() const { return static_cast<int>(mVoices.size()); }
+    int ActiveVoices() const { return mVoices.Active(); }
     int PlayCount() const { return mPlays; }
     // Clips decoded whole, and streams open.
     int LoadedClips() const;
@@ -59,11 +52,8 @@ private:
     ClipId Add(const std::filesystem::path& file, bool stream);
 
     std::map<std::uint32_t, Clip> mClips;
-    std::map<std::uint32_t, VoiceState> mVoices;  // ordered by id, so oldest first
+    VoiceBook mVoices;
     std::uint32_t mNextClip = 1;
-    std::uint32_t mNextVoice = 1;
-    std::uint32_t mStreamVoice = 0;  // the voice of the stream that plays, 0: none
-    int mVoiceLimit;
     int mPlays = 0;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/backend/png_size.hpp"
 #include "engine/backend/render_backend.hpp"
 
 #include <filesystem>
@@ -72,9 +73,5 @@ private:
     bool mRecording = true;
     bool mInFrame = false;
 };
-
-// Width and height of a PNG from its header. Throws std::runtime_error naming
-// the path when the file is missing or is not a PNG.
-PixelSize ReadPngSize(const std::filesystem::path& png);
 
 }  // namespace engine

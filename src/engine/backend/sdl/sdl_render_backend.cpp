@@ -6,6 +6,7 @@
 #include "engine/backend/sdl/sdl_painter.hpp"
 #include "engine/backend/sdl/sdl_textures.hpp"
 #include "engine/log.hpp"
+#include "engine/render/canvas_view.hpp"
 #include "engine/render/frame_recording.hpp"
 #include "engine/render/glyph_atlas.hpp"
 #include "engine/ui/unifont_metrics.hpp"
@@ -18,8 +19,7 @@ namespace engine {
 
 namespace {
 
-// Bars around the letterboxed canvas: the palette's ink.
-constexpr std::uint32_t kBarsRgb = 0x2B1A12;
+constexpr std::uint32_t kBarsRgb = kLetterboxBarsRgb;
 constexpr Color kBars = Color::Hex(kBarsRgb);
 constexpr SDL_Color kSdlBars{(kBarsRgb >> 16) & 0xFF, (kBarsRgb >> 8) & 0xFF, kBarsRgb & 0xFF, 0xFF};
 constexpr int kCanvasW = static_cast<int>(RenderBackend::kCanvasWidth);

@@ -1,4 +1,4 @@
-#include "platform/gameservices/game_services_records.hpp"
+#include "platform/gameservices/sqlite_game_services_records.hpp"
 
 #include "engine/prefs_sqlite_file.hpp"
 
@@ -34,7 +34,7 @@ const std::array<engine::sqlite::TableShape, 2> kTables = {
 
 }  // namespace
 
-GameServicesRecords::GameServicesRecords(std::filesystem::path file) : mFile(std::move(file)) {
+SqliteGameServicesRecords::SqliteGameServicesRecords(std::filesystem::path file) : mFile(std::move(file)) {
     if (mFile.has_parent_path()) {
         std::error_code ec;
         std::filesystem::create_directories(mFile.parent_path(), ec);
@@ -46,9 +46,9 @@ GameServicesRecords::GameServicesRecords(std::filesystem::path file) : mFile(std
     mMovedAside = engine::sqlite::OpenOrMoveAside(mFile, "game-services records", [this] { Open(); });
 }
 
-GameServicesRecords::~GameServicesRecords() = default;
+SqliteGameServicesRecords::~SqliteGameServicesRecords() = default;
 
-void GameServicesRecords::Open() {
+void SqliteGameServicesRecords::Open() {
     mDb = engine::sqlite::Open(mFile, true);
     // Judged before anything writes to it, so a file moved aside keeps its bytes.
     engine::sqlite::CheckFile(mDb.get(), mFile, kTables);
@@ -68,25 +68,25 @@ void GameServicesRecords::Open() {
     mSelectCount = Prepare("SELECT COUNT(*) FROM scores WHERE board = ?1");
 }
 
-void GameServicesRecords::Fail(std::string_view what) const {
+void SqliteGameServicesRecords::Fail(std::string_view what) const {
     throw std::runtime_error(std::string(what) + " " + mFile.string() + ": " +
                              (mDb ? sqlite3_errmsg(mDb.get()) : "out of memory"));
 }
 
-engine::sqlite::Statement GameServicesRecords::Prepare(std::string_view sql) const {
+engine::sqlite::Statement SqliteGameServicesRecords::Prepare(std::string_view sql) const {
     return engine::sqlite::Prepare(mDb.get(), sql, mFile);
 }
 
-void GameServicesRecords::Execute(std::string_view sql) const {
+void SqliteGameServicesRecords::Execute(std::string_view sql) const {
     engine::sqlite::Run(mDb.get(), sql, mFile);
 }
 
-void GameServicesRecords::Step(sqlite3_stmt* statement, std::string_view what) const {
+void SqliteGameServicesRecords::Step(sqlite3_stmt* statement, std::string_view what) const {
     const int rc = sqlite3_step(statement);
     if (rc != SQLITE_DONE && rc != SQLITE_ROW) Fail(what);
 }
 
-void GameServicesRecords::RecordProgress(std::string_view achievementId, double percent) {
+void SqliteGameServicesRecords::RecordProgress(std::string_view achievementId, double percent) {
     sqlite3_stmt* statement = mUpsertProgress.get();
     const ResetOnExit reset{statement};
     BindText(statement, 1, achievementId);
@@ -95,7 +95,7 @@ void GameServicesRecords::RecordProgress(std::string_view achievementId, double 
     Step(statement, "cannot record progress of '" + std::string(achievementId) + "' in");
 }
 
-double GameServicesRecords::Progress(std::string_view achievementId) const {
+double SqliteGameServicesRecords::Progress(std::string_view achievementId) const {
     sqlite3_stmt* statement = mSelectProgress.get();
     const ResetOnExit reset{statement};
     BindText(statement, 1, achievementId);
@@ -105,7 +105,7 @@ double GameServicesRecords::Progress(std::string_view achievementId) const {
     return sqlite3_column_double(statement, 0);
 }
 
-void GameServicesRecords::RecordScore(std::string_view leaderboardId, std::int64_t value) {
+void SqliteGameServicesRecords::RecordScore(std::string_view leaderboardId, std::int64_t value) {
     sqlite3_stmt* statement = mInsertScore.get();
     const ResetOnExit reset{statement};
     BindText(statement, 1, leaderboardId);
@@ -114,7 +114,7 @@ void GameServicesRecords::RecordScore(std::string_view leaderboardId, std::int64
     Step(statement, "cannot record a score of '" + std::string(leaderboardId) + "' in");
 }
 
-std::optional<std::int64_t> GameServicesRecords::BestScore(std::string_view leaderboardId) const {
+std::optional<std::int64_t> SqliteGameServicesRecords::BestScore(std::string_view leaderboardId) const {
     sqlite3_stmt* statement = mSelectBest.get();
     const ResetOnExit reset{statement};
     BindText(statement, 1, leaderboardId);
@@ -124,7 +124,7 @@ std::optional<std::int64_t> GameServicesRecords::BestScore(std::string_view lead
     return static_cast<std::int64_t>(sqlite3_column_int64(statement, 0));
 }
 
-int GameServicesRecords::ScoreCount(std::string_view leaderboardId) const {
+int SqliteGameServicesRecords::ScoreCount(std::string_view leaderboardId) const {
     sqlite3_stmt* statement = mSelectCount.get();
     const ResetOnExit reset{statement};
     BindText(statement, 1, leaderboardId);
