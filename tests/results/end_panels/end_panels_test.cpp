@@ -78,6 +78,11 @@ TEST_F(CustomEndTest, TheRegisterButtonOpensTheNamingPanelWithTheCaretInTheField
     OpenRegister();
     EXPECT_TRUE(Field().IsFocused());
     EXPECT_EQ(FieldLabel().Text(), Localized(text_keys::kRegisterPlaceholder));
+    // A tap on the field itself (how a phone opens its keyboard) keeps the
+    // caret there: the panel's frame must not take the tap.
+    H().Tap(kRegisterInput);
+    H().StepFrames(2);
+    EXPECT_TRUE(Field().IsFocused());
     // The back key closes the naming panel first, then goes home.
     H().BackKey();
     EXPECT_FALSE(Shown(kRegister));
