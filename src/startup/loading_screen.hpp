@@ -20,7 +20,7 @@ namespace bunstack {
 // fades out and removes itself. Until then it takes every tap.
 class LoadingScreen : public engine::Component, public Wired {
 public:
-    static constexpr float MIN_SECONDS = 1.0f;
+    static constexpr float MIN_SECONDS = 0.6f;
     static constexpr float FADE_SECONDS = 0.3f;
 
     engine::Ref<engine::Panel> _panel;
