@@ -24,8 +24,10 @@ using engine::Vec2;
 constexpr int kFont = 32;
 
 // The sign-in notice below the top strip every screen keeps for its own
-// counters and buttons (time bar, pause, coins), never over them.
-constexpr Vec2 kToastAt{0.0f, 448.0f};
+// counters and buttons (time bar, pause, coins), never over them, and below
+// the band where the game's save notice shows, since a store that fails at
+// start-up brings both at once.
+constexpr Vec2 kToastAt{0.0f, 280.0f};
 constexpr Vec2 kToastSize{600.0f, 96.0f};
 constexpr Vec2 kToastTextAt{0.0f, 2.0f};
 constexpr float kToastTextWidth = 560.0f;

@@ -1,8 +1,12 @@
 // The sign-in notice that greets a player at start-up stays clear of the
 // counters and buttons at the top of the screen: the lobby's coins, and the
-// time bar and pause of a game begun while it still shows.
+// time bar and pause of a game begun while it still shows, and of the save
+// notice, which a store that fails at start-up shows at the same moment.
 
+#include "data/ui_save_notice.hpp"
+#include "data/user_data.hpp"
 #include "engine/node.hpp"
+#include "engine/prefs_memory.hpp"
 #include "engine/services/temp_dir.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/sprite.hpp"
@@ -79,6 +83,17 @@ TEST_F(SignInNoticeTest, TheNoticeStaysBelowTheLobbyCoinsAndTheGameTopStrip) {
         EXPECT_FALSE(Overlap(notice, widget)) << top;
         EXPECT_LT(notice.y + notice.h, widget.y) << top << ": the notice is below it";
     }
+}
+
+TEST_F(SignInNoticeTest, TheNoticeAndTheSaveNoticeBothShowWhole) {
+    H().Disk().FailWith(engine::PrefsFault{engine::PrefsFault::Cause::DiskFull, "database or disk is full"});
+    User().AddCoin(1);
+    H().StepFrames(1);
+    UI_SaveNotice* save = H().Find<UI_SaveNotice>(true);
+    ASSERT_NE(save, nullptr);
+    ASSERT_TRUE(save->IsShown());
+    ASSERT_TRUE(Toast().ActiveSelf());
+    EXPECT_FALSE(Overlap(ToastRect(), RectOf("SaveNotice/Box")));
 }
 
 }  // namespace
