@@ -8,6 +8,7 @@
 #include "engine/scene.hpp"
 #include "engine/services.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/notice_lane.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/persistent_overlay.hpp"
 #include "engine/ui/sprite.hpp"
@@ -19,6 +20,8 @@ namespace bunstack {
 
 namespace {
 
+// Its top edge just below the screens' top strip (the time bar, the coins).
+constexpr float kLaneTop = 496.0f;
 constexpr engine::Vec2 kAt{0.0f, 430.0f};
 constexpr float kWidth = 680.0f;
 constexpr float kTextWidth = 640.0f;
@@ -65,6 +68,10 @@ void UI_SaveNotice::OnDestroy() {
 void UI_SaveNotice::Build() {
     engine::Node& box = screen_kit::AddNode(GetNode(), "Box", kAt);
     _back = &screen_kit::AddSliced(box, ui_sprites::kPanelInner, {kWidth, 2.0f * kPadding}, 0);
+    // First in the notices' lane: a greeting shown with it stands below.
+    auto& lane = box.AddComponent<engine::NoticeLane>();
+    lane.top = kLaneTop;
+    lane.rank = 0;
     engine::Label& label = screen_kit::AddText(box, "Text", {}, screen_kit::kFont, palette::kInk, 1);
     label.SetMaxWidth(kTextWidth);
     _label = &label;

@@ -38,9 +38,10 @@ const PLAY_BUTTON = [0, 20];
 const MENU_BUTTON = [-240, -220];
 const SETTINGS_ITEM = [-30, -314];
 const PAGE_LINK_BUTTON = [0, -237];
-const MATCH_TILE = { x: 0, y: -72 + 2, art: 7 };  // the tile showing the next layer
-const BOARD = { x: -150, y: -186 + 2, spacing: 100, art: 5, columns: 4, tiles: 16 };
-const COOKING_STACK = { x: 172, y: 252, side: 300 };
+const MATCH_TILE = { x: 0, y: 330 + 2, art: 8.5 };  // the tile showing the next layer
+// The board: 100 units apart in its own units, scaled 1.65 on the canvas.
+const BOARD = { x: -247.5, y: 58 + 3.3, spacing: 165, art: 4.75 * 1.65, columns: 4, tiles: 16 };
+const COOKING_STACK = { x: 228, y: 330, side: 140 };
 const SAVE_NOTICE = { x: 0, y: 430, sides: [600, 80] };
 // My Burger: its lobby button, the ingredient tabs, the first tile of a tab,
 // the tile's Add, Make!; then the end panel's Save, and the naming panel's.
@@ -48,7 +49,7 @@ const MY_BURGER_BUTTON = [0, -220];
 const BUNS_TAB = [-287, 65];
 const PATTIES_TAB = [-143, 65];
 const FIRST_INGREDIENT = [-247, -82];
-const ADD_INGREDIENT = [131, -212];
+const ADD_INGREDIENT = [-131, -212];
 const MAKE_BUTTON = [0, -482];
 const REGISTER_BUTTON = [160, -479];
 const NAME_SAVE_BUTTON = [0, 170];
@@ -114,9 +115,13 @@ async function firstFrameMs(page) {
   return page.evaluate(() => window.bunstackFirstFrameMs);
 }
 
-// The picture of a tile: its 16 x 16 art pixels, sampled at their centres.
+// The picture of a tile: its 16 x 16 art pixels, sampled at their centres,
+// but for the columns the hint's hand may cover (it comes from the upper
+// right, its fingertip left of the tile's middle).
+const CLEAR_OF_THE_HAND = 7;
 async function tilePicture(shot, tile) {
-  return shot.grid(tile.x, tile.y, tile.art * 16, 16);
+  const grid = await shot.grid(tile.x, tile.y, tile.art * 16, 16);
+  return grid.filter((colour, k) => k % 16 < CLEAR_OF_THE_HAND);
 }
 
 function boardTile(k) {
@@ -139,7 +144,7 @@ try {
     await sleep(300);
     const shot = await picture(page);
     const ink = await shot.pixel(PHONE.width / 2, 4);  // the bar above the letterboxed canvas
-    const cream = await shot.pixel(PHONE.width / 2, pageAt(PHONE, 0, 300).y);
+    const cream = await shot.pixel(PHONE.width / 2, pageAt(PHONE, 0, -375).y);  // under the buttons
     const play = pageAt(PHONE, PLAY_BUTTON[0] + 120, PLAY_BUTTON[1]);
     const button = await shot.pixel(play.x, play.y);
     shot.dispose();

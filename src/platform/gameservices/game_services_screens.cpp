@@ -6,6 +6,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/layout_builders.hpp"
 #include "engine/ui/localize.hpp"
+#include "engine/ui/notice_lane.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/persistent_overlay.hpp"
 #include "engine/ui/sprite.hpp"
@@ -24,10 +25,9 @@ using engine::Vec2;
 constexpr int kFont = 32;
 
 // The sign-in notice below the top strip every screen keeps for its own
-// counters and buttons (time bar, pause, coins), never over them, and below
-// the band where the game's save notice shows, since a store that fails at
-// start-up brings both at once.
-constexpr Vec2 kToastAt{0.0f, 280.0f};
+// counters and buttons (time bar, pause, coins), never over them; it stands
+// in the notices' lane, below any notice of the game's that shows with it.
+constexpr Vec2 kToastAt{0.0f, 448.0f};
 constexpr Vec2 kToastSize{600.0f, 96.0f};
 constexpr Vec2 kToastTextAt{0.0f, 2.0f};
 constexpr float kToastTextWidth = 560.0f;
@@ -78,6 +78,9 @@ void GameServicesScreens::Build() {
 
     engine::Node& toast = AddNode(root, "Toast", kToastAt);
     AddSliced(toast, pictures, skin.inner, kToastSize, 30);
+    auto& lane = toast.AddComponent<engine::NoticeLane>();
+    lane.top = kToastAt.y + kToastSize.y / 2.0f;
+    lane.rank = 1;  // a greeting gives way to what the game has to say
     mToastText = &AddText(toast, "Text", kToastTextAt, kFont, skin.ink, 31);
     mToastText->SetMaxWidth(kToastTextWidth);
     toast.SetActive(false);
