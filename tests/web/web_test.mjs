@@ -54,6 +54,10 @@ const MAKE_BUTTON = [0, -482];
 const REGISTER_BUTTON = [160, -479];
 const NAME_SAVE_BUTTON = [0, 170];
 
+// The phone at one device pixel a CSS pixel: the same page and taps, its
+// pictures a ninth of the size.
+const QUICK = { ...PHONE, deviceScaleFactor: 1 };
+
 const figures = {};
 const failures = [];
 const errors = [];
@@ -122,6 +126,30 @@ const CLEAR_OF_THE_HAND = 7;
 async function tilePicture(shot, tile) {
   const grid = await shot.grid(tile.x, tile.y, tile.art * 16, 16);
   return grid.filter((colour, k) => k % 16 < CLEAR_OF_THE_HAND);
+}
+
+// The board once it has settled: two pictures a moment apart show the same
+// tiles (the hint's hand, once it comes, moves over two of them at most) and
+// the same next layer (the burger's number stands over it at first). A
+// picture takes about a second, so a few are all a round's timer allows.
+// The last picture comes with the tiles; the caller disposes of it.
+async function settledBoard(page, attempts = 8) {
+  let tiles = null;
+  let wanted = null;
+  let shot = null;
+  for (let attempt = 0; attempt < attempts; ++attempt) {
+    await sleep(250);
+    shot?.dispose();
+    shot = await picture(page);
+    const now = await Promise.all(Array.from({ length: BOARD.tiles }, (_, k) => tilePicture(shot, boardTile(k))));
+    const next = await tilePicture(shot, MATCH_TILE);
+    const moved = tiles ? now.filter((tile, k) => colourDistance(tile, tiles[k]) >= 2).length : BOARD.tiles;
+    const nextMoved = !wanted || colourDistance(next, wanted) >= 2;
+    tiles = now;
+    wanted = next;
+    if (moved <= 2 && !nextMoved) break;
+  }
+  return { shot, tiles, wanted };
 }
 
 function boardTile(k) {
@@ -245,6 +273,8 @@ try {
 
   // The same seeded frames with the storage working and refused: only the
   // refused one shows the save notice, and both play on to their last frame.
+  // The last frame comes after the sign-in greeting, which shares the
+  // notice's place, has gone and while the save notice still shows.
   const refusals = {
     'full': () => {
       Storage.prototype.setItem = function refuse() { throw new DOMException('quota', 'QuotaExceededError'); };
@@ -255,7 +285,7 @@ try {
       });
     },
   };
-  const seededFrames = `seed=1&headless=1&frames=150&report=1`;
+  const seededFrames = `seed=1&headless=1&frames=270&report=1`;
   const noticeArea = async (page) => {
     await page.evaluate(() => {
       document.getElementById('notice').hidden = true;
@@ -282,7 +312,7 @@ try {
       const report = await pageReport(page, seededFrames);
       const refused = await noticeArea(page);
       await context.close();
-      expect(report.frames === 150, `the game stopped at frame ${report.frames}`);
+      expect(report.frames === 270, `the game stopped at frame ${report.frames}`);
       const differ = refused.filter((c, k) => colourDistance([c], [working[k]]) > 15).length;
       expect(differ > refused.length / 2, `no save notice where it belongs (${differ} of ${refused.length} samples differ)`);
       return `${differ} of ${refused.length} samples show the notice`;
@@ -303,21 +333,7 @@ try {
     const play = pageAt(PHONE, ...PLAY_BUTTON);
     await page.touchscreen.tap(play.x, play.y);
 
-    // The board is up once two pictures a moment apart show the same tiles;
-    // the hint's hand, once it comes, moves over two of them at most. A
-    // picture takes about a second, so a few are all the round's timer allows.
-    let tiles = null;
-    let shot = null;
-    for (let attempt = 0; attempt < 8; ++attempt) {
-      await sleep(250);
-      shot?.dispose();
-      shot = await picture(page);
-      const now = await Promise.all(Array.from({ length: BOARD.tiles }, (_, k) => tilePicture(shot, boardTile(k))));
-      const moved = tiles ? now.filter((tile, k) => colourDistance(tile, tiles[k]) >= 2).length : BOARD.tiles;
-      tiles = now;
-      if (moved <= 2) break;
-    }
-    const wanted = await tilePicture(shot, MATCH_TILE);
+    const { shot, tiles, wanted } = await settledBoard(page);
     const before = await shot.grid(COOKING_STACK.x, COOKING_STACK.y, COOKING_STACK.side, 40);
     shot.dispose();
     const distances = tiles.map((tile) => colourDistance(tile, wanted));
@@ -346,7 +362,7 @@ try {
 
   await check('the naming panel takes typed text and an input method\'s through the page\'s text field', async () => {
     const context = await browser.createBrowserContext();
-    const page = await openPage(context, errors);
+    const page = await openPage(context, errors, QUICK);
     // A best score that opens My Burger, from a quick built-in player.
     const unlocked = await pageReport(page, 'seed=42&autoplay=1&autoplay-games=1&autoplay-skill=1&headless=1&report=1');
     expect(unlocked.best_score >= 20, `the built-in player's best ${unlocked.best_score} does not open My Burger`);
@@ -365,8 +381,10 @@ try {
     }
     await tap(MAKE_BUTTON, 1500);
     // The three layers, each the board's tile that looks like the next one.
-    for (let layer = 0, attempt = 0; layer < 3 && attempt < 8; ++attempt) {
-      const shot = await picture(page);
+    // Pictures at one device pixel a CSS pixel come quickly enough for the
+    // round's timer on a slow machine, and still hold each art pixel whole.
+    for (let layer = 0, attempt = 0; layer < 3 && attempt < 12; ++attempt) {
+      const shot = await picture(page, QUICK);
       const wanted = await tilePicture(shot, MATCH_TILE);
       const distances = [];
       for (let k = 0; k < BOARD.tiles; ++k) distances.push(colourDistance(await tilePicture(shot, boardTile(k)), wanted));
