@@ -3,6 +3,12 @@
 #include "data/crypto_util.hpp"
 #include "engine/platform.hpp"
 #include "platform/deployment/deployment_settings.hpp"
+#include "services/facebook_manager.hpp"
+#include "services/main_ads_helper.hpp"
+#include "services/rate_manager.hpp"
+#include "services/video_ads_helper.hpp"
+
+#include <array>
 
 namespace bunstack {
 
@@ -29,6 +35,19 @@ std::string DeploymentConfig::Decipher(const platform::DeploymentSettings& setti
 
 std::string DeploymentConfig::Decipher(const engine::Platform& device, std::string_view pointer) {
     return Decipher(Load(device), pointer);
+}
+
+void DeploymentConfig::CheckEnciphered(const platform::DeploymentSettings& settings) {
+    constexpr std::array kEnciphered = {
+        MainAdsHelper::crypto_appId,
+        MainAdsHelper::crypto_bannerUnitId,
+        MainAdsHelper::crypto_interUnitId,
+        MainAdsHelper::crypto_rewardUnitId,
+        VideoAdsHelper::crypto_android_game_id,
+        RateManager::crypto_appStoreUrl,
+        FacebookManager::crypto_facebookPageUrl,
+    };
+    for (const std::string_view pointer : kEnciphered) Decipher(settings, pointer);
 }
 
 }  // namespace bunstack

@@ -27,6 +27,11 @@ public:
 
     static std::string Decipher(const platform::DeploymentSettings& settings, std::string_view pointer);
     static std::string Decipher(const engine::Platform& device, std::string_view pointer);
+
+    // Deciphers every enciphered value the services read later and lets the
+    // plain values go: a deployment that would cost a service on a later
+    // frame throws here, naming the file and the member.
+    static void CheckEnciphered(const platform::DeploymentSettings& settings);
 };
 
 }  // namespace bunstack

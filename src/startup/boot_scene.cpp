@@ -10,6 +10,7 @@
 #include "engine/world.hpp"
 #include "menus/language_manager.hpp"
 #include "platform/deployment/deployment_settings.hpp"
+#include "services/deployment_config.hpp"
 #include "sound/sound_manager_object.hpp"
 #include "startup/game_load_manager.hpp"
 #include "startup/game_scenes.hpp"
@@ -22,9 +23,13 @@ namespace bunstack {
 
 namespace {
 
+// The profile's guard key, once the deployment settings have shown they hold
+// everything the game reads of them: a damaged file ends the boot here.
 std::vector<std::uint8_t> GuardKey(const engine::World& world) {
-    const auto file = world.GetServices().GetPlatform().AssetsDir() / "config" / "deployment.json";
-    return platform::DeploymentSettings::Load(file).GetBytes(UserDataComponent::GUARD_KEY_POINTER);
+    const platform::DeploymentSettings settings = DeploymentConfig::Load(world.GetServices().GetPlatform());
+    std::vector<std::uint8_t> key = settings.GetBytes(UserDataComponent::GUARD_KEY_POINTER);
+    DeploymentConfig::CheckEnciphered(settings);
+    return key;
 }
 
 }  // namespace

@@ -217,12 +217,14 @@ std::string ShippedDeployment() {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-std::string WithGuardKey(const char* value) {
+// The shipped settings with one member replaced by a JSON text, or removed.
+std::string WithMember(const char* pointer, const char* value) {
     auto settings = nlohmann::json::parse(ShippedDeployment());
+    const nlohmann::json::json_pointer member(pointer);
     if (value)
-        settings["guard_key"] = nlohmann::json::parse(value);
+        settings[member] = nlohmann::json::parse(value);
     else
-        settings.erase("guard_key");
+        settings[member.parent_pointer()].erase(member.back());
     return settings.dump(2);
 }
 
@@ -252,13 +254,22 @@ TEST_P(DeploymentDamage, EndsTheFirstFrameWithOneLineNamingTheFileAndMember) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DeploymentDamage,
-    ::testing::Values(DamagedDeployment{"Missing", std::nullopt, ""}, DamagedDeployment{"Empty", "", ""},
-                      DamagedDeployment{"Garbage", "\x89PNG\r\n\x1a\n garbage", ""},
-                      DamagedDeployment{"Truncated", ShippedDeployment().substr(0, 90), ""},
-                      DamagedDeployment{"NotAnObject", "42", ""},
-                      DamagedDeployment{"NoGuardKey", WithGuardKey(nullptr), "/guard_key"},
-                      DamagedDeployment{"GuardKeyANumber", WithGuardKey("42"), "/guard_key"},
-                      DamagedDeployment{"GuardKeyNotBase64", WithGuardKey("\"not base64!\""), "/guard_key"}),
+    ::testing::Values(
+        DamagedDeployment{"Missing", std::nullopt, ""}, DamagedDeployment{"Empty", "", ""},
+        DamagedDeployment{"Garbage", "\x89PNG\r\n\x1a\n garbage", ""},
+        DamagedDeployment{"Truncated", ShippedDeployment().substr(0, 90), ""},
+        DamagedDeployment{"NotAnObject", "42", ""},
+        DamagedDeployment{"NoGuardKey", WithMember("/guard_key", nullptr), "/guard_key"},
+        DamagedDeployment{"GuardKeyANumber", WithMember("/guard_key", "42"), "/guard_key"},
+        DamagedDeployment{"GuardKeyNotBase64", WithMember("/guard_key", "\"not base64!\""), "/guard_key"},
+        DamagedDeployment{"NoCipher", WithMember("/cipher", nullptr), "/cipher/"},
+        DamagedDeployment{"AdsANumber", WithMember("/ads", "5"), "/ads/"},
+        DamagedDeployment{"AnAdIdThatDoesNotDecipher",
+                          WithMember("/ads/banner_unit_id", "\"AAAAAAAAAAAAAAAAAAAAAA==\""),
+                          "/ads/banner_unit_id"},
+        DamagedDeployment{"NoPageLink", WithMember("/links/facebook_page", nullptr), "/links/facebook_page"},
+        DamagedDeployment{"NoLeaderboardId", WithMember("/game_services/LB_MY_BURGER", nullptr),
+                          "/game_services/LB_MY_BURGER"}),
     [](const ::testing::TestParamInfo<DamagedDeployment>& info) { return std::string(info.param.name); });
 
 TEST_F(GameMainTest, AScreenThatCannotBeBuiltEndsTheRunToo) {
