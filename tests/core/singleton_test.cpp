@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -81,6 +82,27 @@ TEST_F(SingletonTest, ADestroyedInstanceCountsAsNone) {
     Registering* next = world.FindNode("Again/Next")->GetComponent<Registering>();
     EXPECT_TRUE(next->registered);
     EXPECT_EQ(Registering::instance(), next);
+}
+
+TEST_F(SingletonTest, RequiredGivesTheLiveObjectAndOtherwiseThrowsNamingTheType) {
+    const auto expectMissing = [] {
+        try {
+            Registering::Required();
+            ADD_FAILURE() << "Required() answered without an object";
+        } catch (const std::logic_error& e) {
+            EXPECT_NE(std::string(e.what()).find("Registering"), std::string::npos) << e.what();
+        }
+    };
+    expectMissing();
+
+    LoadScene("Boot",
+              [](engine::Scene& scene) { scene.Root().AddChild("First").AddComponent<Registering>(); });
+    engine::Node* node = world.FindNode("Boot/First");
+    EXPECT_EQ(&Registering::Required(), node->GetComponent<Registering>());
+
+    // A destroyed object is none for Required() too, from the request on.
+    world.Destroy(*node);
+    expectMissing();
 }
 
 TEST_F(SingletonTest, ResetAllForgetsRegistrationsAndTheWorld) {
