@@ -1,10 +1,11 @@
 #include "characters/character_card_look.hpp"
 
+#include "ui_kit/palette.hpp"
+
 namespace bunstack {
 
 namespace {
 
-constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 
 }  // namespace
@@ -14,8 +15,8 @@ CharacterCardLook CharacterCardLook::For(bool owned, bool selected, const Charac
         // A locked character stands still, in grey, on its first picture.
         return {colors.gray, kBlack, false, colors.gray, "LOCKED", false, true, false};
     }
-    if (selected) return {colors.brown, kWhite, false, colors.green, "NOW", true, false, true};
-    return {kWhite, kBlack, true, colors.brown, "SELECT", true, false, true};
+    if (selected) return {colors.brown, palette::kUntinted, false, colors.green, "NOW", true, false, true};
+    return {palette::kUntinted, kBlack, true, colors.brown, "SELECT", true, false, true};
 }
 
 }  // namespace bunstack

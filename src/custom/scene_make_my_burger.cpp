@@ -15,6 +15,7 @@
 #include "flow/gm.hpp"
 #include "flow/scene_manager.hpp"
 #include "sound/play_effect.hpp"
+#include "ui_kit/palette.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -25,12 +26,7 @@ namespace bunstack {
 
 namespace {
 
-constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float kTileIconScale = 6.0f;
-
-engine::Color DisableColor() {
-    return GM::Required()._disableColor;
-}
 
 // Tabs and tiles carry their number as their name.
 int NumberOf(const engine::Node& obj) {
@@ -115,7 +111,7 @@ void Scene_MakeMyBurger::Refresh_TileView() {
     const int tiles = TileCount();
     _page->SetText(std::to_string(TilePaging::PageNumber(mNowStartIndex, tiles)) + "/" +
                    std::to_string(TilePaging::PageCount(count, tiles)));
-    const engine::Color locked = DisableColor();
+    const engine::Color locked = GM::Required()._disableColor;
     for (int k = 0; k < tiles; ++k) {
         engine::Button& tile = *_tile[static_cast<std::size_t>(k)];
         engine::Node& node = tile.GetNode();
@@ -131,13 +127,13 @@ void Scene_MakeMyBurger::Refresh_TileView() {
                 picture->MakePixelPerfect(kTileIconScale);
             }
         }
-        tile.SetColor(engine::Button::State::Normal, unlocked ? kWhite : locked);
+        tile.SetColor(engine::Button::State::Normal, unlocked ? palette::kUntinted : locked);
         tile.SetColor(engine::Button::State::Hover, unlocked ? mTileHover : locked);
     }
 }
 
 void Scene_MakeMyBurger::PaintTab(engine::Button& tab, bool selected) const {
-    const engine::Color color = selected ? kWhite : DisableColor();
+    const engine::Color color = selected ? palette::kUntinted : GM::Required()._disableColor;
     tab.SetColor(engine::Button::State::Normal, color);
     if (engine::Node* first = FirstChild(tab.GetNode()))
         if (auto* picture = first->GetComponent<engine::Sprite>()) picture->color = color;

@@ -18,6 +18,7 @@
 #include "menus/ui_menu.hpp"
 #include "menus/ui_tile_info.hpp"
 #include "sound/play_effect.hpp"
+#include "ui_kit/palette.hpp"
 
 #include <charconv>
 #include <stdexcept>
@@ -27,13 +28,8 @@ namespace bunstack {
 
 namespace {
 
-constexpr engine::Color kOpaqueWhite{1.0f, 1.0f, 1.0f, 1.0f};
 // Ingredient pictures in the grid, canvas units per art pixel before the grid's own scale.
 constexpr float kTileIconScale = 5.0f;
-
-engine::Color DisableColor() {
-    return GM::Required()._disableColor;
-}
 
 int FoodCount(FOOD_TYPE type) {
     return GM::Required().foodIndexLength[static_cast<std::size_t>(ToInt(type))];
@@ -80,7 +76,8 @@ FOOD_TYPE TypeOfTab(const engine::Node& tab) {
 void UI_FoodBook::Awake() {
     RequireWiring(*this);
     selectedMenu = _typeMenu.front();
-    for (const auto& tab : _typeMenu) PaintTab(*tab, tab == selectedMenu ? kOpaqueWhite : DisableColor());
+    for (const auto& tab : _typeMenu)
+        PaintTab(*tab, tab == selectedMenu ? palette::kUntinted : GM::Required()._disableColor);
     Initialize_TilePosition();
     Refresh_TileView();
 }
@@ -121,7 +118,7 @@ void UI_FoodBook::Initialize_TilePosition() {
 void UI_FoodBook::Refresh_TileView() {
     const FoodInfo* record = Record(mSelectedType);
     const int count = FoodCount(mSelectedType);
-    const engine::Color disabled = DisableColor();
+    const engine::Color disabled = GM::Required()._disableColor;
     for (std::size_t i = 0; i < _tile.size(); ++i) {
         InfoTile& tile = *_tile[i];
         const int index = static_cast<int>(i);
@@ -133,7 +130,7 @@ void UI_FoodBook::Refresh_TileView() {
             icon.SetSprite(std::string(TILE_ATLAS),
                            FoodPictureName(mSelectedType, index, FOODVIEW_TYPE::Tile));
             icon.MakePixelPerfect(kTileIconScale);
-            tile.SetDefaultColor(kOpaqueWhite);
+            tile.SetDefaultColor(palette::kUntinted);
             tile._new->SetActive(!Clicked(record, index));
         } else {
             const auto& children = tile.GetNode().Children();
@@ -161,9 +158,9 @@ void UI_FoodBook::OnClick_MenuTap(engine::Node& obj) {
     const FOOD_TYPE type = TypeOfTab(obj);
     if (type == mSelectedType) return;
     PlayEffect(EFFECT_ID::BUTTON_CLICK);
-    PaintTab(*selectedMenu, DisableColor());
+    PaintTab(*selectedMenu, GM::Required()._disableColor);
     engine::Button* tapped = obj.GetComponent<engine::Button>();
-    PaintTab(*tapped, kOpaqueWhite);
+    PaintTab(*tapped, palette::kUntinted);
     mSelectedType = type;
     selectedMenu = tapped;
     Refresh_TileView();

@@ -19,16 +19,13 @@
 #include "services/facebook_manager.hpp"
 #include "sound/play_effect.hpp"
 #include "sound/sound_manager.hpp"
+#include "ui_kit/palette.hpp"
 
 #include <string>
 
 namespace bunstack {
 
-namespace {
-
-constexpr engine::Color kOpaqueWhite{1.0f, 1.0f, 1.0f, 1.0f};
-
-}  // namespace
+namespace {}  // namespace
 
 void UI_Setting::Awake() {
     RequireWiring(*this);
@@ -63,7 +60,7 @@ void UI_Setting::RefreshView() {
     for (const auto& ref : _language) {
         engine::Button& button = *ref;
         const bool selected = button.GetNode().Name() == current;
-        button.SetColor(engine::Button::State::Normal, selected ? _selectedColor : kOpaqueWhite);
+        button.SetColor(engine::Button::State::Normal, selected ? _selectedColor : palette::kUntinted);
         if (auto* sprite = button.GetNode().GetComponent<engine::Sprite>()) {
             sprite->flipX = selected;
             sprite->flipY = selected;

@@ -28,6 +28,7 @@
 #include "play/ui_pause.hpp"
 #include "play/ui_tile.hpp"
 #include "sound/play_effect.hpp"
+#include "ui_kit/palette.hpp"
 
 #include <fmt/format.h>
 
@@ -40,7 +41,6 @@ namespace bunstack {
 
 namespace {
 
-constexpr engine::Color kWhite{};
 // A space of the line's font between the burger word and its number: a
 // full-width last character (Korean, Japanese) fills its cell to the edge.
 constexpr float kStageGap = 16.0f;
@@ -286,7 +286,7 @@ void Scene_Play::SetCaution(bool on) {
     if (on) {
         timerTween.PlayForward();
         bar.duration = CAUTION_SECONDS;
-        bar.from = kWhite;
+        bar.from = palette::kUntinted;
         bar.to = _barCautionColor;
         bar.style = engine::Tweener::Style::PingPong;
         bar.Restart();
@@ -297,7 +297,7 @@ void Scene_Play::SetCaution(bool on) {
     // A miss flash running on the bar plays out and leaves it white itself.
     if (mMissFlashes > 0) return;
     bar.SetEnabled(false);
-    PictureOf(bar)->color = kWhite;
+    PictureOf(bar)->color = palette::kUntinted;
 }
 
 void Scene_Play::Update(float dt) {
@@ -434,7 +434,7 @@ engine::Sequence Scene_Play::PlayMissEffect() {
     EffectView::SetDuration(effect, MISS_FLASH_IN);
     EffectView::Replay(effect);
     bar.style = engine::Tweener::Style::Once;
-    bar.from = kWhite;
+    bar.from = palette::kUntinted;
     bar.to = _barMissColor;
     bar.duration = MISS_FLASH_IN;
     bar.Restart();
@@ -446,7 +446,7 @@ engine::Sequence Scene_Play::PlayMissEffect() {
     co_await engine::Seconds(MISS_FLASH_OUT);
     effect.SetActive(false);
     bar.SetEnabled(false);
-    PictureOf(bar)->color = kWhite;
+    PictureOf(bar)->color = palette::kUntinted;
 }
 
 void Scene_Play::SetTutoHand() {
@@ -454,7 +454,7 @@ void Scene_Play::SetTutoHand() {
     engine::TweenPosition& hand = *_tutoHand;
     for (const engine::Ref<UI_Tile>& ref : _tiles) {
         const UI_Tile& tile = *ref;
-        if (!mModel->IsMatchTile(tile.index) || !(tile.PictureColor() == kWhite)) continue;
+        if (!mModel->IsMatchTile(tile.index) || !(tile.PictureColor() == palette::kUntinted)) continue;
         const engine::Vec3 at = tile.GetNode().position;
         hand.from = {at.x, at.y - TUTO_HAND_DROP, 0.0f};
         hand.to = {at.x, at.y - TUTO_HAND_RISE, 0.0f};

@@ -19,6 +19,7 @@ inline constexpr engine::Color kStone = engine::Color::Hex(0xA89F96);       // l
 inline constexpr engine::Color kRecordGold = engine::Color::Hex(0xFFB000);  // a record blinking
 inline constexpr engine::Color kPortalGlow = engine::Color::Hex(0xD9B8FF);  // the summon portal
 inline constexpr engine::Color kTransparent = kHighlight.WithAlpha(0.0f);   // invisible touch areas
+inline constexpr engine::Color kUntinted{};                                 // a picture in its own colours
 // Multiplied into the title ribbon's tomato red, it draws sauce red, on
 // which the white caption keeps 4.5:1.
 inline constexpr engine::Color kRibbonShade{0.873f, 0.694f, 0.729f, 1.0f};
