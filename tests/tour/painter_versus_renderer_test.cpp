@@ -27,7 +27,8 @@ using Drawer = engine::SdlRenderBackend::Drawer;
 constexpr int kChannelTolerance = 24;
 // At most 0.2 % of the canvas (1,843 pixels) may differ: where the two
 // part are the edges of turned pictures, which each rasterises its own way
-// (about 400 pixels of the falling burgers in the lobby).
+// (under 200 pixels of the falling burgers in the lobby, and of the game
+// over's turned pictures).
 constexpr double kMostDifferingShare = 0.002;
 
 struct Difference {
