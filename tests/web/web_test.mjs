@@ -123,20 +123,25 @@ async function firstFrameMs(page) {
 // but for the columns the hint's hand may cover (it comes from the upper
 // right, its fingertip left of the tile's middle).
 const CLEAR_OF_THE_HAND = 7;
+// How close a board tile's picture comes to the next layer's when it is that layer.
+const LIKE_THE_NEXT_LAYER = 40;
 async function tilePicture(shot, tile) {
   const grid = await shot.grid(tile.x, tile.y, tile.art * 16, 16);
   return grid.filter((colour, k) => k % 16 < CLEAR_OF_THE_HAND);
 }
 
-// The board once it has settled: two pictures a moment apart show the same
-// tiles (the hint's hand, once it comes, moves over two of them at most) and
-// the same next layer (the burger's number stands over it at first). A
-// picture takes about a second, so a few are all a round's timer allows.
-// The last picture comes with the tiles; the caller disposes of it.
-async function settledBoard(page, attempts = 8) {
+// The board once it has settled and shows the next layer: two pictures a
+// moment apart show the same tiles (the hint's hand, once it comes, moves
+// over two of them at most) and the same next layer, and a tile looks like
+// it (the burger's number stands over the next layer at first, as still as
+// the board). A picture takes up to a second, so a few are all a round's
+// timer allows. The last picture comes with the tiles; the caller disposes
+// of it.
+async function settledBoard(page, attempts = 12) {
   let tiles = null;
   let wanted = null;
   let shot = null;
+  let distances = [];
   for (let attempt = 0; attempt < attempts; ++attempt) {
     await sleep(250);
     shot?.dispose();
@@ -147,9 +152,10 @@ async function settledBoard(page, attempts = 8) {
     const nextMoved = !wanted || colourDistance(next, wanted) >= 2;
     tiles = now;
     wanted = next;
-    if (moved <= 2 && !nextMoved) break;
+    distances = tiles.map((tile) => colourDistance(tile, wanted));
+    if (moved <= 2 && !nextMoved && Math.min(...distances) < LIKE_THE_NEXT_LAYER) break;
   }
-  return { shot, tiles, wanted };
+  return { shot, distances };
 }
 
 function boardTile(k) {
@@ -333,13 +339,13 @@ try {
     const play = pageAt(PHONE, ...PLAY_BUTTON);
     await page.touchscreen.tap(play.x, play.y);
 
-    const { shot, tiles, wanted } = await settledBoard(page);
+    const { shot, distances } = await settledBoard(page);
     const before = await shot.grid(COOKING_STACK.x, COOKING_STACK.y, COOKING_STACK.side, 40);
     shot.dispose();
-    const distances = tiles.map((tile) => colourDistance(tile, wanted));
     const best = distances.indexOf(Math.min(...distances));
     const second = Math.min(...distances.filter((d, k) => k !== best && d > distances[best] + 1));
-    expect(distances[best] < 40, `no board tile looks like the next layer (closest ${distances[best].toFixed(1)})`);
+    expect(distances[best] < LIKE_THE_NEXT_LAYER,
+      `no board tile looks like the next layer (closest ${distances[best].toFixed(1)})`);
     const target = boardTile(best);
     const at = pageAt(PHONE, target.x, target.y);
     await page.touchscreen.tap(at.x, at.y);
@@ -390,7 +396,7 @@ try {
       for (let k = 0; k < BOARD.tiles; ++k) distances.push(colourDistance(await tilePicture(shot, boardTile(k)), wanted));
       shot.dispose();
       const best = distances.indexOf(Math.min(...distances));
-      if (distances[best] >= 40) continue;
+      if (distances[best] >= LIKE_THE_NEXT_LAYER) continue;
       const target = boardTile(best);
       await tap([target.x, target.y], 300);
       ++layer;
