@@ -54,15 +54,6 @@ std::optional<bool> SwitchValue(std::string_view value) {
 
 }  // namespace
 
-const std::vector<std::string_view>& PageParameters() {
-    static const std::vector<std::string_view> names = [] {
-        std::vector<std::string_view> all(std::begin(kSwitches), std::end(kSwitches));
-        all.insert(all.end(), std::begin(kValued), std::end(kValued));
-        return all;
-    }();
-    return names;
-}
-
 PageParseResult ParsePageQuery(std::string_view query) {
     if (query.starts_with('?')) query.remove_prefix(1);
     PageOptions page;

@@ -27,7 +27,4 @@ using PageParseResult = std::variant<PageOptions, CommandLineError>;
 // values their flags take, checked the same way, with the same one-line error.
 PageParseResult ParsePageQuery(std::string_view query);
 
-// The parameters ParsePageQuery knows, for the page's help and tests.
-const std::vector<std::string_view>& PageParameters();
-
 }  // namespace bunstack
