@@ -40,8 +40,8 @@ GameSession::GameSession(GameDevice device, const Options& options, const SceneR
     setup.prefs = device.openPrefs();
     const std::uint64_t seed = options.seed.value_or(ClockSeed());
     setup.random = engine::MakeSeededRandom(seed);
+    setup.assetsDir = device.platform.assetsDir;
     setup.platform = std::make_unique<engine::Platform>(std::move(device.platform));
-    setup.assetsDir = device.assetsDir;
     std::optional<engine::Language> runLanguage;
     if (options.language) runLanguage = engine::LanguageFromName(*options.language);
     setup.language = runLanguage;

@@ -6,7 +6,6 @@
 #include "engine/platform.hpp"
 
 #include <chrono>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,14 +23,14 @@ class PlayDrivers;
 struct Options;
 
 // What a device gives a run of the game: where the profile lives, where it
-// draws, plays and reads input, what the platform is, where the assets are.
+// draws, plays and reads input, what the platform is (with where the assets
+// are, which the runtime loads from too).
 // The store and the backend are made when the session starts, in that order,
 // with the log already set as the build wants it.
 struct GameDevice {
     std::function<std::unique_ptr<engine::Prefs>()> openPrefs;
     std::function<engine::Backend()> makeBackend;
     engine::PlatformSettings platform;
-    std::filesystem::path assetsDir;
 };
 
 // One run of the game, as the desktop and the browser both start it: the

@@ -60,7 +60,6 @@ WebGame::WebGame(PageOptions page, Clock::time_point pageStart)
     device.platform.recordLinksOnly = options.headless;
     // The browser's language picks the first run's language, as a phone's does.
     device.platform.systemLanguage = engine::Platform::LanguageFromLocale(engine::PageLanguage());
-    device.assetsDir = kAssets;
 
     const RecordsOpener openRecords = [storage] {
         return std::make_unique<platform::StoreGameServicesRecords>(
