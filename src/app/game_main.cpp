@@ -73,7 +73,6 @@ int Run(const Options& options, const char* argv0, const SceneRegistration& regi
         return engine::MakeSdlBackend(sdl);
     };
     device.platform.assetsDir = assets;
-    device.platform.streamingAssetsDir = assets / "streaming";
     device.platform.dataDir = dataDir;
     device.platform.linkOpener = std::make_shared<engine::XdgLinkOpener>();
     device.platform.recordLinksOnly = options.headless;

@@ -55,7 +55,6 @@ WebGame::WebGame(PageOptions page, Clock::time_point pageStart)
         return engine::MakeWebBackend(web);
     };
     device.platform.assetsDir = kAssets;
-    device.platform.streamingAssetsDir = kAssets / "streaming";
     device.platform.linkOpener = std::make_shared<engine::WebLinkOpener>();
     device.platform.recordLinksOnly = options.headless;
     // The browser's language picks the first run's language, as a phone's does.
