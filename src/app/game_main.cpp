@@ -75,7 +75,6 @@ int Run(const Options& options, const char* argv0, const SceneRegistration& regi
     device.platform.assetsDir = assets;
     device.platform.dataDir = dataDir;
     device.platform.linkOpener = std::make_shared<engine::XdgLinkOpener>();
-    device.platform.recordLinksOnly = options.headless;
 
     GameSession session(std::move(device), options, registerScenes, started);
     const int status = session.Loop().Run();

@@ -36,6 +36,7 @@ GameSession::GameSession(GameDevice device, const Options& options, const SceneR
     InstanceRegistry::ResetAll();  // nothing may point into the world of an earlier run
 
     device.platform.developmentBuild = kDevelopmentBuild;
+    device.platform.recordLinksOnly = options.headless;  // a run nobody watches opens no link
     engine::RuntimeSetup setup;
     setup.prefs = device.openPrefs();
     const std::uint64_t seed = options.seed.value_or(ClockSeed());

@@ -56,7 +56,6 @@ WebGame::WebGame(PageOptions page, Clock::time_point pageStart)
     };
     device.platform.assetsDir = kAssets;
     device.platform.linkOpener = std::make_shared<engine::WebLinkOpener>();
-    device.platform.recordLinksOnly = options.headless;
     // The browser's language picks the first run's language, as a phone's does.
     device.platform.systemLanguage = engine::Platform::LanguageFromLocale(engine::PageLanguage());
 
