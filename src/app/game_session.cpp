@@ -62,13 +62,7 @@ GameSession::GameSession(GameDevice device, const Options& options, const SceneR
     mDrivers->Attach(*mLoop);
 }
 
-// The hooks go before the loop and the runtime they watch.
-GameSession::~GameSession() {
-    mDrivers.reset();
-    mBuildFailure.reset();
-    mLoop.reset();
-    mRuntime.reset();
-}
+GameSession::~GameSession() = default;
 
 std::optional<std::string> GameSession::BuildFailure() const {
     return mBuildFailure->Message();

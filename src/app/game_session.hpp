@@ -56,6 +56,8 @@ public:
     std::optional<std::string> BuildFailure() const;
 
 private:
+    // In the order they are made: the hooks go before the loop and the
+    // runtime they watch.
     std::unique_ptr<engine::Runtime> mRuntime;
     std::unique_ptr<AppLoop> mLoop;
     std::unique_ptr<BuildFailureStop> mBuildFailure;
