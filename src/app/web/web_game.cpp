@@ -78,7 +78,6 @@ WebGame::~WebGame() = default;
 bool WebGame::GameFrame(float dt, bool shown) {
     mEvents->SetFrameShown(shown);
     const bool running = mSession->Loop().Frame(dt);
-    ++mFrames;
     if (shown && !mFirstFrameTold) {
         engine::TellPageFirstFrame(
             std::chrono::duration<double, std::milli>(Clock::now() - mPageStart).count());
@@ -109,7 +108,8 @@ bool WebGame::BrowserFrame() {
         const auto until = now + kHeadlessSlice;
         while (running) {
             const bool last = Clock::now() >= until;
-            const bool limit = mPage.options.frames && mFrames + 1 >= *mPage.options.frames;
+            const bool limit =
+                mPage.options.frames && mSession->Loop().Stats().Frames() + 1 >= *mPage.options.frames;
             running = GameFrame(AppLoop::kHeadlessFrameSeconds, last || limit);
             if (last) break;
         }

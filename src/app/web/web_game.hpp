@@ -3,7 +3,6 @@
 #include "app/app_loop.hpp"
 #include "app/page_options.hpp"
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -49,7 +48,6 @@ private:
     std::optional<Clock::time_point> mPicturesSince;
     bool mPicturesReady = false;
     std::optional<Clock::time_point> mLast;
-    std::uint64_t mFrames = 0;
     bool mFirstFrameTold = false;
     bool mLobbyTold = false;
 };
