@@ -65,9 +65,16 @@ TEST(PageOptions, ParametersItDoesNotKnowAreIgnoredNotFatal) {
 
 TEST(PageOptions, ABadValueIsOneLineNamingIt) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"seed=abc", "'abc' for --seed"},       {"seed=", "'' for --seed"},
-        {"lang=French", "'French' for --lang"}, {"autoplay-skill=2", "'2' for --autoplay-skill"},
-        {"autoplay=yes", "'yes' for autoplay"}, {"report=2", "'2' for report"},
+        {"seed=abc", "'abc' for --seed"},
+        {"seed=", "'' for --seed"},
+        {"lang=French", "'French' for --lang"},
+        {"autoplay-skill=2", "'2' for --autoplay-skill"},
+        {"autoplay=yes", "'yes' for autoplay"},
+        {"report=2", "'2' for report"},
+        // The message shows the value decoded: '+' a space, a '%' without two hex digits as it came.
+        {"lang=Kor+ean", "'Kor ean' for --lang"},
+        {"lang=Kor%zzean", "'Kor%zzean' for --lang"},
+        {"lang=Korean%4", "'Korean%4' for --lang"},
     };
     for (const auto& [query, mention] : cases) {
         PageParseResult result = ParsePageQuery(query);
