@@ -88,6 +88,15 @@ export function watchConsole(page, prefix) {
   return lines;
 }
 
+// The run's last frame as the game drew it: without the page's notice that
+// the run has ended and the dimming that comes with it.
+export async function showLastFrame(page) {
+  await page.evaluate(() => {
+    document.getElementById('notice').hidden = true;
+    document.body.classList.remove('stopped');
+  });
+}
+
 // A picture of the page with what a test asks of it: the colour at a point
 // and the colours of a grid over a square of the game's canvas.
 export async function picture(page, viewport = PHONE) {

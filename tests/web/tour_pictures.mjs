@@ -10,7 +10,7 @@
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
-import { PHONE, launchBrowser, openPage, pageAt, sleep } from './browser.mjs';
+import { PHONE, launchBrowser, openPage, pageAt, showLastFrame, sleep } from './browser.mjs';
 
 const { values: args } = parseArgs({ options: { url: { type: 'string' }, out: { type: 'string' } } });
 if (!args.url || !args.out) {
@@ -45,11 +45,7 @@ try {
 
     await page.goto(`${args.url}?${SHOWCASE}&lang=${language}`);
     await page.waitForFunction(() => window.bunstackReport, { timeout: 60000 });
-    // The run's last frame, without the page's notice that it has ended.
-    await page.evaluate(() => {
-      document.getElementById('notice').hidden = true;
-      document.body.classList.remove('stopped');
-    });
+    await showLastFrame(page);
     await shoot(page, 'showcase_playing');
     await context.close();
   }

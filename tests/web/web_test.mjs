@@ -15,7 +15,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
 import {
-  PHONE, colourDistance, launchBrowser, openPage, pageAt, picture, sleep, watchConsole,
+  PHONE, colourDistance, launchBrowser, openPage, pageAt, picture, showLastFrame, sleep, watchConsole,
 } from './browser.mjs';
 
 const { values: args } = parseArgs({
@@ -293,10 +293,7 @@ try {
   };
   const seededFrames = `seed=1&headless=1&frames=270&report=1`;
   const noticeArea = async (page) => {
-    await page.evaluate(() => {
-      document.getElementById('notice').hidden = true;
-      document.body.classList.remove('stopped');
-    });
+    await showLastFrame(page);
     const shot = await picture(page);
     const grid = await shot.grid(SAVE_NOTICE.x, SAVE_NOTICE.y, SAVE_NOTICE.sides, 24);
     shot.dispose();
