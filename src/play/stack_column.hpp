@@ -34,8 +34,6 @@ public:
 
     explicit constexpr StackColumn(const StackColumnSize& size) : mSize(size) {}
 
-    const StackColumnSize& Size() const { return mSize; }
-
     static int PixelRows(std::span<const BurgerInfo> layers);
     float Units(int rows) const { return mSize.ONE_PIXEL_SIZE * static_cast<float>(rows); }
     // Local y of the bottom layer of a column centred for `rows` rows.
