@@ -5,7 +5,10 @@
 #include "data/hard_data.hpp"
 #include "engine/platform.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/sprite.hpp"
 #include "game_over_fixture.hpp"
+#include "menus/language_manager.hpp"
+#include "results/celebration.hpp"
 #include "results/frame_color_label.hpp"
 #include "services/ads_manager.hpp"
 #include "services/main_ads_helper.hpp"
@@ -87,6 +90,27 @@ TEST_F(GameOverTest, ANewRecordBlinksAndKeepsTheLastFinishedBurgerAsTheBest) {
     for (const auto& call : doubles.services->Reports(platform::ScriptedGameServices::Kind::Score))
         reportedBest = reportedBest || call.value == 25;
     EXPECT_TRUE(reportedBest);
+}
+
+// The record's stamp rings its word in every language, also when the
+// language changes while it shows.
+TEST_F(GameOverTest, TheRecordStampRingsItsWordWhateverTheLanguage) {
+    User().SetBestScore(20);
+    EndGame(26, kLastBurger);
+    const Celebration& stamp = *Over()._bestNew->GetComponent<Celebration>();
+    const auto expectRinged = [&] {
+        const engine::Vec2 word = stamp._word->NaturalSize();
+        const engine::Vec2 ring = stamp._ring->Size();
+        EXPECT_FLOAT_EQ(ring.x, std::max(stamp._ringMinWidth, word.x + 2.0f * stamp._ringPadding.x))
+            << stamp._word->Text();
+        EXPECT_FLOAT_EQ(ring.y, word.y + 2.0f * stamp._ringPadding.y) << stamp._word->Text();
+    };
+    expectRinged();
+    const std::string english = stamp._word->Text();
+    LanguageManager::instance()->SetLanguage("Korean");
+    H().StepFrames(1);
+    EXPECT_NE(stamp._word->Text(), english);
+    expectRinged();
 }
 
 TEST_F(GameOverTest, NoRecordLeavesTheBestAndItsBurgerAlone) {
