@@ -13,6 +13,12 @@ void Widget::WorldCorners(Vec2 (&out)[4]) const {
     out[3] = world.Apply({r.x, r.y + r.h});
 }
 
+Rect Widget::WorldBounds() const {
+    Vec2 corners[4];
+    WorldCorners(corners);
+    return BoundsOf(corners);
+}
+
 bool Widget::HitTest(Vec2 canvasPoint) const {
     return HitTest(canvasPoint, GetNode().WorldTransform());
 }

@@ -33,6 +33,8 @@ public:
     Rect LocalRect() const { return {-pivot.x * width, -pivot.y * height, width, height}; }
     // Lower-left, lower-right, upper-right, upper-left on the canvas.
     void WorldCorners(Vec2 (&out)[4]) const;
+    // The canvas rectangle those corners span.
+    Rect WorldBounds() const;
     // Whether a canvas point lies on the widget as its node is placed now.
     bool HitTest(Vec2 canvasPoint) const;
     // The same against a given world transform (the draw list has it at hand).

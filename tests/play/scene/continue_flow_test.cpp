@@ -83,9 +83,7 @@ TEST_F(ContinueFlowTest, ThePlayResumesFromAPanelOfItsOwnThatLeavesTheNextLayerI
     H().StepSeconds(0.5f);
     ASSERT_TRUE(Shown(kResume));
     const auto rect = [this](std::string_view path) {
-        engine::Vec2 corners[4];
-        H().Node(path).GetComponent<engine::Widget>()->WorldCorners(corners);
-        return engine::BoundsOf(corners);
+        return H().Node(path).GetComponent<engine::Widget>()->WorldBounds();
     };
     const engine::Rect panel = rect("Play/PlayRoot/Restart/Frame");
     const engine::Rect button = rect(kResume);

@@ -23,12 +23,6 @@ namespace {
 
 using F = FOOD_TYPE;
 
-engine::Rect WorldRect(const engine::Widget& widget) {
-    engine::Vec2 corners[4];
-    widget.WorldCorners(corners);
-    return engine::BoundsOf(corners);
-}
-
 bool Inside(const engine::Rect& inner, const engine::Rect& outer, float slack = 0.01f) {
     return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
            inner.x + inner.w <= outer.x + outer.w + slack && inner.y + inner.h <= outer.y + outer.h + slack;
@@ -49,7 +43,7 @@ protected:
     std::vector<engine::Rect> ShownLayers() {
         std::vector<engine::Rect> rects;
         for (const auto& slot : Order()._stack)
-            if (slot->GetNode().ActiveSelf()) rects.push_back(WorldRect(*slot));
+            if (slot->GetNode().ActiveSelf()) rects.push_back(slot->WorldBounds());
         return rects;
     }
 };
@@ -58,7 +52,7 @@ TEST_F(PlayLayoutTest, TheBoardFillsTheHandAndTheNextTileIsLarger) {
     float left = engine::kCanvasSize.x;
     float right = -engine::kCanvasSize.x;
     for (const auto& tile : Play()._tiles) {
-        const engine::Rect frame = WorldRect(*tile->_frame);
+        const engine::Rect frame = tile->_frame->WorldBounds();
         EXPECT_NEAR(frame.w, 150.0f, 5.0f) << tile->GetNode().Name();
         EXPECT_NEAR(frame.h, 150.0f, 5.0f) << tile->GetNode().Name();
         left = std::min(left, frame.x);
@@ -69,7 +63,7 @@ TEST_F(PlayLayoutTest, TheBoardFillsTheHandAndTheNextTileIsLarger) {
     // The rules' 100-unit spacing, in the board's own units.
     EXPECT_FLOAT_EQ(TileView(1).GetNode().position.x - TileView(0).GetNode().position.x, 100.0f);
     EXPECT_FLOAT_EQ(TileView(0).GetNode().position.y - TileView(4).GetNode().position.y, 100.0f);
-    EXPECT_GT(WorldRect(*Play()._matchTile->_frame).w, WorldRect(*TileView(0)._frame).w);
+    EXPECT_GT(Play()._matchTile->_frame->WorldBounds().w, TileView(0)._frame->WorldBounds().w);
 }
 
 TEST_F(PlayLayoutTest, TheLowestRowAndTheTutorialHandStayClearOfTheAdvertBanner) {
@@ -78,7 +72,7 @@ TEST_F(PlayLayoutTest, TheLowestRowAndTheTutorialHandStayClearOfTheAdvertBanner)
     const float bannerTop = -engine::kCanvasSize.y * 0.5f + 100.0f;
     float lowestCentre = engine::kCanvasSize.y;
     for (const auto& tile : Play()._tiles) {
-        const engine::Rect frame = WorldRect(*tile->_frame);
+        const engine::Rect frame = tile->_frame->WorldBounds();
         EXPECT_GE(frame.y, bannerTop + 24.0f) << tile->GetNode().Name();
         lowestCentre = std::min(lowestCentre, tile->GetNode().WorldPosition().y);
     }
@@ -89,11 +83,11 @@ TEST_F(PlayLayoutTest, TheLowestRowAndTheTutorialHandStayClearOfTheAdvertBanner)
     const engine::Node& hand = Play()._tutoHand->GetNode();
     ASSERT_TRUE(hand.ActiveInHierarchy());
     const UI_Tile& target = TileView(Model().matchTileIndex());
-    const engine::Rect targetFrame = WorldRect(*target._frame);
+    const engine::Rect targetFrame = target._frame->WorldBounds();
     const float targetCentre = target.GetNode().WorldPosition().y;
     float reach = 0.0f;
     for (int frame = 0; frame < 60; ++frame) {
-        const engine::Rect glove = WorldRect(*hand.GetComponent<engine::Sprite>());
+        const engine::Rect glove = hand.GetComponent<engine::Sprite>()->WorldBounds();
         const engine::Vec2 tip = hand.WorldPosition();  // the picture's pivot
         EXPECT_TRUE(targetFrame.Contains({tip.x, tip.y})) << "the fingertip is on the tile to tap";
         EXPECT_LE(glove.x + glove.w, engine::kCanvasSize.x * 0.5f) << "on the canvas";
@@ -121,7 +115,7 @@ TEST_F(PlayLayoutTest, TheOrderFrameShowsAWholeBurgerAndGrowsWithIt) {
         ASSERT_EQ(layers.size(), c.order.size()) << c.what;
         const engine::Rect window = OrderWindow();
         for (const engine::Rect& layer : layers) EXPECT_TRUE(Inside(layer, window)) << c.what;
-        EXPECT_TRUE(Inside(window, WorldRect(*OrderPanel()._frame))) << c.what;
+        EXPECT_TRUE(Inside(window, OrderPanel()._frame->WorldBounds())) << c.what;
         EXPECT_GT(OrderPanel().FrameHeight(), lastHeight) << c.what;
         lastHeight = OrderPanel().FrameHeight();
     }
@@ -137,8 +131,8 @@ TEST_F(PlayLayoutTest, TheOrderMarksTheLayerThatComesNext) {
     const engine::Sprite& mark = *Order()._nextMark;
     for (int layer = 0; layer < Play().burgerLength(); ++layer) {
         ASSERT_TRUE(mark.GetNode().ActiveInHierarchy()) << "layer " << layer;
-        const engine::Rect picture = WorldRect(*Order()._stack[static_cast<std::size_t>(layer)]);
-        EXPECT_TRUE(Inside(picture, WorldRect(mark))) << "layer " << layer;
+        const engine::Rect picture = Order()._stack[static_cast<std::size_t>(layer)]->WorldBounds();
+        EXPECT_TRUE(Inside(picture, mark.WorldBounds())) << "layer " << layer;
         TapExpected();
     }
     EXPECT_FALSE(mark.GetNode().ActiveSelf()) << "the burger is done";
@@ -153,8 +147,8 @@ protected:
 
 TEST_P(BurgerNumberTest, TheNumberStandsASpaceApartFromItsWord) {
     PastIntro();
-    const engine::Rect word = WorldRect(*Play()._stage);
-    const engine::Rect number = WorldRect(*Play()._stageCount);
+    const engine::Rect word = Play()._stage->WorldBounds();
+    const engine::Rect number = Play()._stageCount->WorldBounds();
     EXPECT_GE(number.x - (word.x + word.w), 12.0f) << Play()._stage->Text() << Play()._stageCount->Text();
     EXPECT_NEAR(word.x + number.x + number.w, 0.0f, 1.0f) << "the line is centred";
 }

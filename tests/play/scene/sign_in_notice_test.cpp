@@ -28,12 +28,6 @@
 namespace bunstack::play_test {
 namespace {
 
-engine::Rect WorldRect(const engine::Widget& widget) {
-    engine::Vec2 corners[4];
-    widget.WorldCorners(corners);
-    return engine::BoundsOf(corners);
-}
-
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
@@ -57,9 +51,9 @@ protected:
     ~SignInNoticeTest() override { services.reset(); }
 
     engine::Node& Toast() { return H().Node("GameServices/Toast"); }
-    engine::Rect ToastRect() { return WorldRect(*Toast().GetComponent<engine::Sprite>()); }
+    engine::Rect ToastRect() { return Toast().GetComponent<engine::Sprite>()->WorldBounds(); }
     engine::Rect RectOf(std::string_view path) {
-        return WorldRect(*H().Node(path).GetComponent<engine::Sprite>());
+        return H().Node(path).GetComponent<engine::Sprite>()->WorldBounds();
     }
 
     bunstack_test::TempDir dir;
@@ -69,7 +63,7 @@ protected:
 TEST_F(SignInNoticeTest, TheNoticeStaysBelowTheLobbyCoinsAndTheGameTopStrip) {
     ASSERT_TRUE(Toast().ActiveSelf());
     const engine::Node& coins = *Scene_Main::instance()->_coin->GetNode().Parent();
-    EXPECT_FALSE(Overlap(ToastRect(), WorldRect(*coins.GetComponent<engine::Sprite>())))
+    EXPECT_FALSE(Overlap(ToastRect(), coins.GetComponent<engine::Sprite>()->WorldBounds()))
         << "the coin counter";
 
     GM::instance()->mode = PlayMode::Play;
