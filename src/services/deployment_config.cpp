@@ -20,10 +20,15 @@ platform::DeploymentSettings DeploymentConfig::Load(const engine::Platform& devi
     return platform::DeploymentSettings::Load(FileOf(device));
 }
 
-std::string DeploymentConfig::Decipher(const platform::DeploymentSettings& settings,
-                                       std::string_view pointer) {
+namespace {
+
+CryptoUtil::Bytes ConfigKeyOf(const platform::DeploymentSettings& settings) {
     CryptoUtil::Secrets secrets = CryptoUtil::LoadSecrets(settings);
-    const CryptoUtil::Bytes key = CryptoUtil::ConfigKey(secrets);
+    return CryptoUtil::ConfigKey(secrets);
+}
+
+std::string DecipherUnder(const platform::DeploymentSettings& settings, const CryptoUtil::Bytes& key,
+                          std::string_view pointer) {
     const std::string cipherText = settings.GetString(pointer);
     try {
         return CryptoUtil::Decrypt(cipherText, key).Get();
@@ -31,6 +36,13 @@ std::string DeploymentConfig::Decipher(const platform::DeploymentSettings& setti
         throw platform::crypto::CryptoError("configuration value " + std::string(pointer) + " in " +
                                             settings.SourceName() + " does not decipher: " + error.what());
     }
+}
+
+}  // namespace
+
+std::string DeploymentConfig::Decipher(const platform::DeploymentSettings& settings,
+                                       std::string_view pointer) {
+    return DecipherUnder(settings, ConfigKeyOf(settings), pointer);
 }
 
 std::string DeploymentConfig::Decipher(const engine::Platform& device, std::string_view pointer) {
@@ -47,7 +59,8 @@ void DeploymentConfig::CheckEnciphered(const platform::DeploymentSettings& setti
         RateManager::crypto_appStoreUrl,
         FacebookManager::crypto_facebookPageUrl,
     };
-    for (const std::string_view pointer : kEnciphered) Decipher(settings, pointer);
+    const CryptoUtil::Bytes key = ConfigKeyOf(settings);
+    for (const std::string_view pointer : kEnciphered) DecipherUnder(settings, key, pointer);
 }
 
 }  // namespace bunstack
