@@ -15,8 +15,6 @@ BUNSTACK_PALETTE(BUNSTACK_PALETTE_CONSTANT)
 // Text keeps 4.5:1 against the cream panels it sits on.
 inline constexpr engine::Color kMuted = engine::Color::Hex(0x6B5A4A);       // secondary text
 inline constexpr engine::Color kDoneGreen = engine::Color::Hex(0x2E6B20);   // a goal reached
-inline constexpr engine::Color kStone = engine::Color::Hex(0xA89F96);       // locked
-inline constexpr engine::Color kRecordGold = engine::Color::Hex(0xFFB000);  // a record blinking
 inline constexpr engine::Color kPortalGlow = engine::Color::Hex(0xD9B8FF);  // the summon portal
 inline constexpr engine::Color kTransparent = kHighlight.WithAlpha(0.0f);   // invisible touch areas
 inline constexpr engine::Color kUntinted{};                                 // a picture in its own colours
