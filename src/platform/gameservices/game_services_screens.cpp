@@ -1,13 +1,11 @@
 #include "platform/gameservices/game_services_screens.hpp"
 
 #include "engine/node.hpp"
-#include "engine/scene.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/layout_builders.hpp"
 #include "engine/ui/localize.hpp"
 #include "engine/ui/notice_lane.hpp"
-#include "engine/ui/panel.hpp"
 #include "engine/ui/persistent_overlay.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/world.hpp"
