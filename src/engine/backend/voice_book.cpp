@@ -17,8 +17,8 @@ VoiceBook::Taken VoiceBook::Take(ClipId clip, float volume, int loops, float pan
         mVoices.erase(oneShot);
     }
     const std::uint32_t id = mNext++;
-    mVoices.emplace(id, Voice{clip, std::clamp(volume, 0.0f, 1.0f), loops,
-                              stream ? 0.0f : std::clamp(pan, -1.0f, 1.0f), false, stream});
+    mVoices.emplace(
+        id, Voice{clip, std::clamp(volume, 0.0f, 1.0f), loops, stream ? 0.0f : std::clamp(pan, -1.0f, 1.0f)});
     if (stream) mStreamVoice = id;
     taken.voice = VoiceId{id};
     return taken;

@@ -21,7 +21,6 @@ public:
         int loops = 0;
         float pan = 0.0f;
         bool paused = false;
-        bool stream = false;
     };
     struct Taken {
         VoiceId voice;               // empty when no voice is free
