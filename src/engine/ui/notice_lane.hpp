@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/component.hpp"
+#include "engine/ref.hpp"
+
+#include <vector>
 
 namespace engine {
 
@@ -19,7 +22,15 @@ public:
     float ShownHeight() const;
 
 protected:
+    // Finds the lanes already there and introduces itself to them; later
+    // ones introduce themselves.
+    void Awake() override;
     void Update(float dt) override;
+
+private:
+    void Add(NoticeLane& other);
+
+    std::vector<Ref<NoticeLane>> mOthers;  // every other lane of the world
 };
 
 }  // namespace engine

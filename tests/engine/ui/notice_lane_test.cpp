@@ -44,5 +44,25 @@ TEST_F(NoticeLaneTest, ANoticeStandsBelowTheHigherRankedOnesShownAndRisesWhenThe
     EXPECT_FLOAT_EQ(high.position.y, 420.0f) << "a lower rank never moves a higher one";
 }
 
+// The notices live on different screens and come at different times: a lane
+// counts the ones made before it and after it, and forgets one destroyed.
+TEST_F(NoticeLaneTest, LanesMadeApartFindEachOtherAndForgetOnesDestroyed) {
+    NoticeLane* greeting = nullptr;
+    NoticeLane* warning = nullptr;
+    NoticeLane* toast = nullptr;
+    Build([&](Node& root) { greeting = &AddNotice(root, "Greeting", 1, 100.0f); });
+    Build([&](Node& root) { warning = &AddNotice(root, "Warning", 0, 160.0f); });
+    Build([&](Node& root) { toast = &AddNotice(root, "Toast", 2, 40.0f); });
+
+    Frames(1);
+    EXPECT_FLOAT_EQ(greeting->GetNode().position.y, 500.0f - 160.0f - 10.0f - 50.0f);
+    EXPECT_FLOAT_EQ(toast->GetNode().position.y, 500.0f - 160.0f - 10.0f - 100.0f - 10.0f - 20.0f);
+
+    world->Destroy(warning->GetNode());
+    Frames(2);
+    EXPECT_FLOAT_EQ(greeting->GetNode().position.y, 450.0f);
+    EXPECT_FLOAT_EQ(toast->GetNode().position.y, 500.0f - 100.0f - 10.0f - 20.0f);
+}
+
 }  // namespace
 }  // namespace engine
