@@ -40,9 +40,10 @@ v=d.get(sys.argv[2])
 print(json.dumps(v) if v is not None else "null")' "$1" "$2"
 }
 
-# Resident set of a process in KiB from /proc, or nothing once it is gone.
-rss_kib() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status" 2>/dev/null; }
-peak_rss_kib() { awk '/^VmHWM:/ {print $2}' "/proc/$1/status" 2>/dev/null; }
+# A process's resident and peak resident memory in KiB; nothing, and success,
+# once it has gone (it may go between two reads, and callers run under set -e).
+rss_kib() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status" 2>/dev/null || true; }
+peak_rss_kib() { awk '/^VmHWM:/ {print $2}' "/proc/$1/status" 2>/dev/null || true; }
 
 # A seed from the kernel's randomness, so every run plays something new.
 fresh_seed() { od -An -N4 -tu4 /dev/urandom | tr -d ' '; }
